@@ -1,0 +1,39 @@
+# A thin front for the CMake presets; see README.md.
+
+SOURCES = git ls-files -z --cached --others --exclude-standard -- '*.h' '*.cpp'
+
+.PHONY: run build test bench screenshots format check-format lint clean packages
+
+run: build
+	build/release/zazevovu $(ARGS)
+
+build: build/release/build.ninja
+	cmake --build --preset release
+
+test: build/test/build.ninja
+	cmake --build --preset test
+	ctest --preset test
+
+bench: build/release/build.ninja
+	cmake --build --preset release --target bench
+
+screenshots: build/release/build.ninja
+	cmake --build --preset release --target screenshots
+
+format: packages
+	$(SOURCES) | xargs -0r clang-format-19 -i
+
+check-format: packages
+	$(SOURCES) | xargs -0r clang-format-19 --dry-run --Werror
+
+lint: build/lint/build.ninja
+	run-clang-tidy-19 -quiet -p build/lint
+
+clean:
+	rm -rf build
+
+packages:
+	@scripts/install-packages
+
+build/%/build.ninja: CMakePresets.json | packages
+	cmake --preset $*
