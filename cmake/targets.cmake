@@ -18,8 +18,8 @@ function(add_layer name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(${name} OBJECT ${sources})
-  target_link_libraries(${name} PUBLIC common ${LAYER_USES} PRIVATE ${LAYER_PRIVATE}
-                        INTERFACE $<TARGET_OBJECTS:${name}>)
+  target_link_libraries(${name} PUBLIC common ${LAYER_USES} PRIVATE ${LAYER_PRIVATE})
+  target_sources(${name} INTERFACE $<TARGET_OBJECTS:${name}>)
   target_precompile_headers(${name} PRIVATE <cmake/precompiled.h>)
 endfunction()
 
