@@ -1,0 +1,143 @@
+#include "platform/storage/preference_store.h"
+
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "platform/base/console.h"
+
+namespace platform {
+
+PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
+    if (file_.has_parent_path()) create_directories(file_.parent_path());
+    try {
+        Load();
+    } catch (const SqlError& error) {
+        if (!error.IsAboutContents()) throw;
+        console::Warning(fmt::format("The preferences are damaged and have been set aside ({})", error.what()));
+        database_.reset();
+        SetFileAside();
+        Load();
+    }
+}
+
+void PreferenceStore::Load() {
+    database_.emplace(file_, SqlDatabase::Access::ReadWrite);
+    if (database_->Query("PRAGMA quick_check(1)").at(0).GetText("quick_check") != "ok") {
+        throw SqlError("the integrity check failed", true);
+    }
+    // With a write-ahead log a commit need not wait for the disk: a power cut may lose it, but tears nothing.
+    database_->Query("PRAGMA journal_mode = WAL");
+    database_->Query("PRAGMA synchronous = NORMAL");
+    database_->Query("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+
+    values_.clear();
+    for (const SqlRow& row : database_->Query("SELECT key, value FROM prefs"))
+        values_[row.GetText("key")] = row["value"];
+}
+
+void PreferenceStore::SetFileAside() const {
+    const auto numbered = [this](int number) { return fmt::format("{}.damaged-{}", file_.string(), number); };
+    int number = 1;
+    while (std::filesystem::exists(numbered(number))) ++number;
+
+    std::filesystem::rename(file_, numbered(number));
+    for (const char* const companion : {"-wal", "-shm"}) {
+        std::error_code absent;
+        std::filesystem::rename(file_.string() + companion, numbered(number) + companion, absent);
+    }
+}
+
+template <class T>
+std::optional<T> PreferenceStore::Find(std::string_view key) const {
+    const std::lock_guard lock(mutex_);
+    const auto found = values_.find(key);
+    if (found == values_.end() || !std::holds_alternative<T>(found->second)) return std::nullopt;
+    return std::get<T>(found->second);
+}
+
+int PreferenceStore::GetInt(std::string_view key, int fallback) const {
+    const std::optional<std::int64_t> value = Find<std::int64_t>(key);
+    return value && std::in_range<int>(*value) ? static_cast<int>(*value) : fallback;
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
+    return static_cast<float>(Find<double>(key).value_or(fallback));
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
+    return Find<std::string>(key).value_or(std::string(fallback));
+}
+
+void PreferenceStore::SetInt(std::string_view key, int value) {
+    Set(key, std::int64_t{value});
+}
+
+void PreferenceStore::SetFloat(std::string_view key, float value) {
+    Set(key, double{value});
+}
+
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+void PreferenceStore::Set(std::string_view key, SqlValue value) {
+    const std::lock_guard lock(mutex_);
+    SqlValue& stored = values_[std::string(key)];
+    if (stored == value) return;
+    stored = std::move(value);
+    changed_keys_.emplace(key);
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const {
+    const std::lock_guard lock(mutex_);
+    return values_.contains(key);
+}
+
+std::vector<std::string> PreferenceStore::Keys() const {
+    const std::lock_guard lock(mutex_);
+    std::vector<std::string> keys;
+    keys.reserve(values_.size());
+    for (const auto& [key, value] : values_) keys.push_back(key);
+    return keys;
+}
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+    const std::lock_guard lock(mutex_);
+    if (values_.erase(std::string(key)) > 0) changed_keys_.emplace(key);
+}
+
+void PreferenceStore::DeleteAll() {
+    const std::lock_guard lock(mutex_);
+    for (const auto& [key, value] : values_) changed_keys_.insert(key);
+    values_.clear();
+}
+
+bool PreferenceStore::Flush() {
+    std::unique_lock lock(mutex_);
+    if (changed_keys_.empty()) return true;
+    try {
+        WriteChanges();
+        changed_keys_.clear();
+        return true;
+    } catch (const SqlError& error) {
+        database_->RollBack();
+        lock.unlock();  // The console's sink is foreign code.
+        console::Error(fmt::format("The preferences could not be saved ({})", error.what()));
+        return false;
+    }
+}
+
+void PreferenceStore::WriteChanges() {
+    database_->Query("BEGIN IMMEDIATE");
+    for (const std::string& key : changed_keys_) {
+        if (const auto found = values_.find(key); found != values_.end()) {
+            database_->Query("REPLACE INTO prefs(key, value) VALUES(?, ?)", {key, found->second});
+        } else {
+            database_->Query("DELETE FROM prefs WHERE key = ?", {key});
+        }
+    }
+    database_->Query("COMMIT");
+}
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/storage/sql_database.h"
+
+namespace platform {
+
+/// Integers, floats and texts by key. Changes show at once, but reach the disk only with `Flush`; the destructor
+/// does not flush. Safe to use from any thread.
+class PreferenceStore {
+public:
+    /// A damaged file is renamed to "<file>.damaged-<n>" and the store starts empty.
+    /// Throws when the file can be neither read nor created.
+    explicit PreferenceStore(std::filesystem::path file);
+
+    /// A value of another type reads as the fallback.
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+
+    bool HasKey(std::string_view key) const;
+    std::vector<std::string> Keys() const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    /// Writes all changes or none. A failure is reported on the console, and the next flush tries again.
+    bool Flush();
+
+private:
+    void Load();
+    void SetFileAside() const;
+    void WriteChanges();
+    void Set(std::string_view key, SqlValue value);
+
+    template <class T>
+    std::optional<T> Find(std::string_view key) const;
+
+    const std::filesystem::path file_;
+    mutable std::mutex mutex_;
+    std::optional<SqlDatabase> database_;
+    std::map<std::string, SqlValue, std::less<>> values_;
+    std::set<std::string> changed_keys_;
+};
+
+}  // namespace platform

@@ -1,0 +1,149 @@
+#include <csignal>
+#include <thread>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include "platform/base/console.h"
+#include "platform/resources/files.h"
+#include "platform/storage/folder_lock.h"
+#include "platform/storage/log_file.h"
+#include "platform/storage/preference_store.h"
+#include "tests/support/folders.h"
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// While it lives, no file can grow beyond a few kilobytes.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &limit_);
+        const rlimit tight{64 * 1024, limit_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &limit_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    rlimit limit_{};
+    sighandler_t handler_ = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+class StorageTest : public testing::Test {
+protected:
+    ~StorageTest() override { console::SetSink(former_sink_); }
+
+    test::TempFolder folder_;
+    const std::filesystem::path file_ = folder_.Path() / "prefs.db";
+    std::string console_;
+    console::Sink former_sink_ = console::SetSink([this](auto, std::string_view line) { console_ += line; });
+};
+
+TEST_F(StorageTest, OnlyFlushedPreferencesSurviveAndKeepTheirTypes) {
+    const std::string text("12\0'ü", 6);
+    {
+        PreferenceStore store(file_);
+        store.SetInt("int", -7);
+        store.SetFloat("float", 2);
+        store.SetString("text", text);
+        store.SetString("empty", "");
+        store.SetInt("gone", 1);
+        ASSERT_TRUE(store.Flush());
+        store.DeleteKey("gone");
+        ASSERT_TRUE(store.Flush());
+        store.SetInt("unflushed", 1);
+    }
+    PreferenceStore store(file_);
+    EXPECT_THAT(store.Keys(), ElementsAre("empty", "float", "int", "text"));
+    EXPECT_EQ(store.GetInt("int"), -7);
+    EXPECT_EQ(store.GetFloat("float"), 2);
+    EXPECT_EQ(store.GetString("text"), text);
+    EXPECT_EQ(store.GetString("empty", "fallback"), "");
+    EXPECT_EQ(store.GetInt("float", 9), 9);
+    EXPECT_EQ(store.GetString("int", "fallback"), "fallback");
+
+    store.DeleteAll();
+    store.SetInt("int", -7);
+    ASSERT_TRUE(store.Flush());
+    EXPECT_THAT(PreferenceStore(file_).Keys(), ElementsAre("int"));
+}
+
+TEST_F(StorageTest, EveryDamagedStoreIsSetAside) {
+    for (const std::string number : {"1", "2"}) {
+        ASSERT_TRUE(WriteFileAtomically(file_, "rubbish " + number));
+        PreferenceStore store(file_);
+        store.SetInt("fresh", 1);
+        EXPECT_TRUE(store.Flush());
+        EXPECT_EQ(ReadFile(file_.string() + ".damaged-" + number), "rubbish " + number);
+    }
+}
+
+TEST_F(StorageTest, AFailedFlushKeepsTheOldContentsAndIsRetried) {
+    PreferenceStore store(file_);
+    store.SetInt("score", 1);
+    ASSERT_TRUE(store.Flush());
+    store.SetInt("score", 2);
+    store.SetString("snapshot", std::string(200'000, 'x'));
+    {
+        const FullDisk full_disk;
+        EXPECT_FALSE(store.Flush());
+    }
+    EXPECT_THAT(console_, HasSubstr("could not be saved"));
+    EXPECT_EQ(PreferenceStore(file_).GetInt("score"), 1);
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(PreferenceStore(file_).GetInt("score"), 2);
+}
+
+TEST_F(StorageTest, ThreadsShareTheStore) {
+    PreferenceStore store(file_);
+    const auto write = [&store](const std::string& prefix) {
+        for (int i = 0; i < 50; ++i) {
+            store.SetInt(prefix + std::to_string(i), i);
+            store.Flush();
+        }
+    };
+    {
+        const std::jthread other(write, "a");
+        write("b");
+    }
+    EXPECT_EQ(PreferenceStore(file_).Keys().size(), 100U);
+}
+
+TEST_F(StorageTest, ReadOnlySqlBindsParametersAndRefusesWrites) {
+    EXPECT_THROW(SqlDatabase{file_}, SqlError);
+    SqlDatabase(file_, SqlDatabase::Access::ReadWrite)
+        .Query("CREATE TABLE levels AS SELECT 1 AS Id, 'a' AS Cards UNION SELECT 2, 'b'");
+
+    const SqlDatabase levels(file_);
+    EXPECT_THAT(levels.QueryInts("SELECT W.Id FROM levels W ORDER BY W.Id"), ElementsAre(1, 2));
+    const SqlRow row = levels.Query("SELECT W.Id, W.Cards FROM levels W WHERE W.Id = ?", {2}).at(0);
+    EXPECT_EQ(row.GetText("Cards"), "b");
+    EXPECT_THROW(row.GetInt("Cards"), SqlError);
+    EXPECT_TRUE(levels.Query("SELECT Id FROM levels WHERE Cards = ?", {"' OR 1=1 --"}).empty());
+    EXPECT_THROW(levels.Query("DELETE FROM levels"), SqlError);
+}
+
+TEST_F(StorageTest, AFolderHasOneUserAtATime) {
+    const std::filesystem::path data = folder_.Path() / "new/data";
+    {
+        const FolderLock first(data);
+        EXPECT_THROW(FolderLock{data}, std::runtime_error);
+    }
+    EXPECT_NO_THROW(FolderLock{data});
+}
+
+TEST_F(StorageTest, TheLogIsCappedAcrossRuns) {
+    const std::filesystem::path log = folder_.Path() / "log";
+    for (const char* line : {"one", "two", "three", "four", "five"}) LogFile(log, 11).Append(line);
+    EXPECT_EQ(ReadFile(log), "five\n");
+    EXPECT_EQ(ReadFile(log.string() + ".old"), "three\nfour\n");
+}
+
+}  // namespace
+}  // namespace platform
