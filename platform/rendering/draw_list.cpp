@@ -1,0 +1,51 @@
+#include "platform/rendering/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+/// In pixels. Beyond this a float no longer tells the parts of a pixel apart.
+constexpr float kFarthestCorner = 1e6F;
+constexpr float kFaintestAlpha = 0.5F / 255;
+
+/// False for NaN too.
+bool IsInRange(Vec2 point) {
+    return std::abs(point.x) <= kFarthestCorner && std::abs(point.y) <= kFarthestCorner;
+}
+
+bool IsVisible(const Quad& quad) {
+    if (!(quad.color.a >= kFaintestAlpha)) return false;
+    if (!std::ranges::all_of(quad.corners, IsInRange) || !std::ranges::all_of(quad.uvs, IsInRange)) return false;
+
+    const Rect bounds = BoundsOf(quad.corners);
+    return !bounds.IsEmpty() && (!quad.clip || (!quad.clip->IsEmpty() && bounds.Overlaps(*quad.clip)));
+}
+
+}  // namespace
+
+Rect BoundsOf(const Corners& corners) {
+    const auto& [a, b, c, d] = corners;
+    const auto [left, right] = std::minmax({a.x, b.x, c.x, d.x});
+    const auto [bottom, top] = std::minmax({a.y, b.y, c.y, d.y});
+    return {left, bottom, right - left, top - bottom};
+}
+
+void DrawList::Add(Quad quad, const Material* material) {
+    if (!IsVisible(quad)) return;
+
+    Item& item = items_.emplace_back(Item{std::move(quad)});
+    if (!material) return;
+    if (materials_.empty() || materials_.back() != *material) materials_.push_back(*material);
+    item.material = materials_.size() - 1;
+}
+
+void DrawList::Clear() {
+    items_.clear();
+    materials_.clear();
+    screen_pass_.reset();
+    background_ = kBlack;
+}
+
+}  // namespace platform

@@ -1,0 +1,91 @@
+#include "platform/rendering/sprite_atlas.h"
+
+#include <array>
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+/// Sprites seldom sit exactly on the pixel grid, where a texture of just the screen's density would blur.
+constexpr float kOversampling = 1.1F;
+
+}  // namespace
+
+SpriteAtlas::SpriteAtlas(std::string path, const Json& description, std::shared_ptr<const AssetSource> files,
+                         float pixel_density)
+    : path_(std::move(path)), files_(std::move(files)) {
+    for (const auto& [name, sprite] : description.at("sprites").items()) {
+        const auto [width, height] = sprite.at("size").get<std::array<float, 2>>();
+        const auto [left, bottom, right, top] = sprite.value("border", std::array<float, 4>{});
+        entries_[name] = {.size = {width, height}, .border = {left, bottom, right, top}};
+    }
+    for (const Json& variant : description.at("variants")) ReadVariant(variant);
+    if (variants_.empty()) throw std::runtime_error("the atlas has no variants");
+    SetPixelDensity(pixel_density);
+}
+
+void SpriteAtlas::ReadVariant(const Json& description) {
+    Variant& variant = variants_.emplace_back();
+    variant.density = description.at("density").get<float>();
+
+    const std::filesystem::path folder = std::filesystem::path(path_).parent_path();
+    for (const Json& page : description.at("pages")) variant.pages.push_back({folder / page.get<std::string>()});
+
+    for (auto& [name, entry] : entries_) {
+        const Json& frame = description.at("frames").at(name);
+        const auto page = frame.at("page").get<std::size_t>();
+        if (page >= variant.pages.size()) throw std::runtime_error("no such page for the sprite " + name);
+        const auto [x, y, width, height] = frame.at("rect").get<std::array<float, 4>>();
+        entry.frames.push_back({page, {x, y, width, height}});
+    }
+}
+
+std::vector<std::string> SpriteAtlas::SpriteNames() const {
+    std::vector<std::string> names;
+    names.reserve(entries_.size());
+    for (const auto& [name, entry] : entries_) names.push_back(name);
+    return names;
+}
+
+SpritePtr SpriteAtlas::GetSprite(std::string_view name) const {
+    const auto found = entries_.find(name);
+    if (found == entries_.end()) return nullptr;
+
+    const Entry& entry = found->second;
+    if (SpritePtr alive = entry.sprite.lock()) return alive;
+
+    auto sprite = std::make_shared<Sprite>(Sprite{.name = found->first, .size = entry.size, .border = entry.border});
+    Place(*sprite, entry);
+    entry.sprite = sprite;
+    return sprite;
+}
+
+void SpriteAtlas::SetPixelDensity(float density) {
+    current_variant_ = 0;
+    while (current_variant_ + 1 < variants_.size() && variants_[current_variant_].density < density * kOversampling) {
+        ++current_variant_;
+    }
+    for (const auto& [name, entry] : entries_) {
+        if (const auto sprite = entry.sprite.lock()) Place(*sprite, entry);
+    }
+}
+
+TexturePtr SpriteAtlas::LoadPage(const Page& page) const {
+    if (TexturePtr alive = page.texture.lock()) return alive;
+
+    TexturePtr texture = Texture::FromEncoded(files_->ReadFile(page.file).value_or(""));
+    if (!texture) throw std::runtime_error(page.file + ": the atlas page is missing or no picture");
+    page.texture = texture;
+    return texture;
+}
+
+void SpriteAtlas::Place(Sprite& sprite, const Entry& entry) const {
+    const auto& [page, pixels] = entry.frames[current_variant_];
+    sprite.texture = LoadPage(variants_[current_variant_].pages[page]);
+
+    const Vec2 page_size(sprite.texture->Size().width, sprite.texture->Size().height);
+    const Vec2 bottom_left(pixels.x, page_size.y - pixels.y - pixels.height);
+    sprite.uv = Rect::FromMinMax(bottom_left / page_size, (bottom_left + pixels.Size()) / page_size);
+}
+
+}  // namespace platform
