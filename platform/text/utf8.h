@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// A malformed sequence becomes U+FFFD.
+std::u32string DecodeUtf8(std::string_view text);
+
+/// What is no code point becomes U+FFFD.
+std::string EncodeUtf8(std::u32string_view code_points);
+
+inline std::size_t CountCodePoints(std::string_view text) {
+    return DecodeUtf8(text).size();
+}
+
+/// The text with U+FFFD in place of each malformed sequence.
+inline std::string RepairUtf8(std::string_view text) {
+    return EncodeUtf8(DecodeUtf8(text));
+}
+
+/// The result points into `text`.
+inline std::string_view WithoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    return text.starts_with(kMark) ? text.substr(kMark.size()) : text;
+}
+
+}  // namespace platform
