@@ -103,11 +103,11 @@ void Bitmap::SavePng(const std::filesystem::path& file) const {
 
 void Bitmap::FlipVertically() {
     std::vector<Rgba> spare(Width());
-    const std::size_t row_bytes = spare.size() * sizeof(Rgba);
+    const std::size_t rowBytes = spare.size() * sizeof(Rgba);
     for (int top = 0, bottom = Height() - 1; top < bottom; ++top, --bottom) {
-        std::memcpy(spare.data(), &At(0, top), row_bytes);
-        std::memcpy(&At(0, top), &At(0, bottom), row_bytes);
-        std::memcpy(&At(0, bottom), spare.data(), row_bytes);
+        std::memcpy(spare.data(), &At(0, top), rowBytes);
+        std::memcpy(&At(0, top), &At(0, bottom), rowBytes);
+        std::memcpy(&At(0, bottom), spare.data(), rowBytes);
     }
 }
 

@@ -44,7 +44,7 @@ void DrawList::Add(Quad quad, const Material* material) {
 void DrawList::Clear() {
     items_.clear();
     materials_.clear();
-    screen_pass_.reset();
+    screenPass_.reset();
     background_ = kBlack;
 }
 

@@ -49,7 +49,7 @@ public:
     void Add(Quad quad, const Material* material = nullptr);
 
     /// Sends the finished picture through a material, which is copied as it is now.
-    void SetScreenPass(const Material& material) { screen_pass_ = material; }
+    void SetScreenPass(const Material& material) { screenPass_ = material; }
 
     /// What shows where no quad does; black unless set.
     void SetBackground(Color color) { background_ = color; }
@@ -59,7 +59,7 @@ public:
 
     std::span<const Item> Items() const { return items_; }
     std::span<const Material> Materials() const { return materials_; }
-    const std::optional<Material>& ScreenPass() const { return screen_pass_; }
+    const std::optional<Material>& ScreenPass() const { return screenPass_; }
     Color Background() const { return background_; }
 
     bool operator==(const DrawList&) const = default;
@@ -67,7 +67,7 @@ public:
 private:
     std::vector<Item> items_;
     std::vector<Material> materials_;
-    std::optional<Material> screen_pass_;
+    std::optional<Material> screenPass_;
     Color background_ = kBlack;
 };
 

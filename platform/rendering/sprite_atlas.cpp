@@ -12,7 +12,7 @@ constexpr float kOversampling = 1.1F;
 }  // namespace
 
 SpriteAtlas::SpriteAtlas(std::string path, const Json& description, std::shared_ptr<const AssetSource> files,
-                         float pixel_density)
+                         float pixelDensity)
     : path_(std::move(path)), files_(std::move(files)) {
     for (const auto& [name, sprite] : description.at("sprites").items()) {
         const auto [width, height] = sprite.at("size").get<std::array<float, 2>>();
@@ -21,7 +21,7 @@ SpriteAtlas::SpriteAtlas(std::string path, const Json& description, std::shared_
     }
     for (const Json& variant : description.at("variants")) ReadVariant(variant);
     if (variants_.empty()) throw std::runtime_error("the atlas has no variants");
-    SetPixelDensity(pixel_density);
+    SetPixelDensity(pixelDensity);
 }
 
 void SpriteAtlas::ReadVariant(const Json& description) {
@@ -61,9 +61,9 @@ SpritePtr SpriteAtlas::GetSprite(std::string_view name) const {
 }
 
 void SpriteAtlas::SetPixelDensity(float density) {
-    current_variant_ = 0;
-    while (current_variant_ + 1 < variants_.size() && variants_[current_variant_].density < density * kOversampling) {
-        ++current_variant_;
+    currentVariant_ = 0;
+    while (currentVariant_ + 1 < variants_.size() && variants_[currentVariant_].density < density * kOversampling) {
+        ++currentVariant_;
     }
     for (const auto& [name, entry] : entries_) {
         if (const auto sprite = entry.sprite.lock()) Place(*sprite, entry);
@@ -80,12 +80,12 @@ TexturePtr SpriteAtlas::LoadPage(const Page& page) const {
 }
 
 void SpriteAtlas::Place(Sprite& sprite, const Entry& entry) const {
-    const auto& [page, pixels] = entry.frames[current_variant_];
-    sprite.texture = LoadPage(variants_[current_variant_].pages[page]);
+    const auto& [page, pixels] = entry.frames[currentVariant_];
+    sprite.texture = LoadPage(variants_[currentVariant_].pages[page]);
 
-    const Vec2 page_size(sprite.texture->Size().width, sprite.texture->Size().height);
-    const Vec2 bottom_left(pixels.x, page_size.y - pixels.y - pixels.height);
-    sprite.uv = Rect::FromMinMax(bottom_left / page_size, (bottom_left + pixels.Size()) / page_size);
+    const Vec2 pageSize(sprite.texture->Size().width, sprite.texture->Size().height);
+    const Vec2 bottomLeft(pixels.x, pageSize.y - pixels.y - pixels.height);
+    sprite.uv = Rect::FromMinMax(bottomLeft / pageSize, (bottomLeft + pixels.Size()) / pageSize);
 }
 
 }  // namespace platform

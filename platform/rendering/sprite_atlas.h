@@ -25,7 +25,7 @@ class SpriteAtlas {
 public:
     /// Throws when the description is malformed.
     SpriteAtlas(std::string path, const Json& description, std::shared_ptr<const AssetSource> files,
-                float pixel_density);
+                float pixelDensity);
 
     /// The resource path, such as "Textures/UI".
     const std::string& Path() const { return path_; }
@@ -70,7 +70,7 @@ private:
     std::shared_ptr<const AssetSource> files_;
     std::map<std::string, Entry, std::less<>> entries_;
     std::vector<Variant> variants_;
-    std::size_t current_variant_ = 0;
+    std::size_t currentVariant_ = 0;
 };
 
 using SpriteAtlasPtr = std::shared_ptr<const SpriteAtlas>;

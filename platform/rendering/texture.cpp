@@ -20,8 +20,8 @@ Bitmap PrepareForUpload(Bitmap bitmap) {
 
 }  // namespace
 
-Texture::Texture(PixelSize size, TextureOptions options, PixelReader read_pixels)
-    : size_(size), options_(options), read_pixels_(std::move(read_pixels)) {}
+Texture::Texture(PixelSize size, TextureOptions options, PixelReader readPixels)
+    : size_(size), options_(options), readPixels_(std::move(readPixels)) {}
 
 TexturePtr Texture::FromEncoded(std::string encoded, TextureOptions options) {
     const std::optional<PixelSize> size = Bitmap::PeekSize(encoded);

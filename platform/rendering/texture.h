@@ -39,16 +39,16 @@ public:
     const TextureOptions& Options() const { return options_; }
 
     /// Premultiplied, the bottom row first; none for a damaged file. May be slow, and may run on any thread.
-    std::optional<Bitmap> ReadPixels() const { return read_pixels_(); }
+    std::optional<Bitmap> ReadPixels() const { return readPixels_(); }
 
 private:
     using PixelReader = std::function<std::optional<Bitmap>()>;
 
-    Texture(PixelSize size, TextureOptions options, PixelReader read_pixels);
+    Texture(PixelSize size, TextureOptions options, PixelReader readPixels);
 
     PixelSize size_;
     TextureOptions options_;
-    PixelReader read_pixels_;
+    PixelReader readPixels_;
 };
 
 }  // namespace platform

@@ -51,9 +51,9 @@ bool WriteFileAtomically(const fs::path& file, std::string_view bytes) {
     return false;
 }
 
-bool StaysInsideFolder(std::string_view relative_path) {
-    if (relative_path.find('\0') != std::string_view::npos) return false;
-    const fs::path path(relative_path);
+bool StaysInsideFolder(std::string_view relativePath) {
+    if (relativePath.find('\0') != std::string_view::npos) return false;
+    const fs::path path(relativePath);
     return path.is_relative() && std::find(path.begin(), path.end(), "..") == path.end();
 }
 

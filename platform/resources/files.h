@@ -14,6 +14,6 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file);
 [[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
 /// Whether the path, appended to a folder, is sure to name something in that folder.
-bool StaysInsideFolder(std::string_view relative_path);
+bool StaysInsideFolder(std::string_view relativePath);
 
 }  // namespace platform

@@ -91,7 +91,7 @@ SpriteAtlasPtr Resources::LoadAtlas(std::string_view path) {
     const std::string file = fmt::format("{}.atlas.json", path);
     return Remember(atlases_, file, [&] {
         const auto text = files_->ReadFile(file);
-        return text ? std::make_shared<SpriteAtlas>(std::string(path), Json::parse(*text), files_, pixel_density_)
+        return text ? std::make_shared<SpriteAtlas>(std::string(path), Json::parse(*text), files_, pixelDensity_)
                     : nullptr;
     });
 }
@@ -120,13 +120,13 @@ ShaderPtr Resources::LoadShader(std::string_view name) {
     });
 }
 
-MaterialPtr Resources::CreateMaterial(std::string_view shader_name) {
-    ShaderPtr shader = LoadShader(shader_name);
+MaterialPtr Resources::CreateMaterial(std::string_view shaderName) {
+    ShaderPtr shader = LoadShader(shaderName);
     return shader ? std::make_shared<Material>(std::move(shader)) : nullptr;
 }
 
 void Resources::SetPixelDensity(float density) {
-    pixel_density_ = density;
+    pixelDensity_ = density;
     for (const auto& [file, atlas] : atlases_) {
         if (atlas) atlas->SetPixelDensity(density);
     }

@@ -57,18 +57,18 @@ public:
     ShaderPtr LoadShader(std::string_view name);
 
     /// A new material on the shader of that name.
-    MaterialPtr CreateMaterial(std::string_view shader_name);
+    MaterialPtr CreateMaterial(std::string_view shaderName);
 
     /// Device pixels per table unit. Atlases follow it, also for sprites that are already in use.
     void SetPixelDensity(float density);
-    float PixelDensity() const { return pixel_density_; }
+    float PixelDensity() const { return pixelDensity_; }
 
 private:
     template <class T>
     using Cache = std::map<std::string, std::shared_ptr<T>, std::less<>>;
 
     std::shared_ptr<LayeredSource> files_ = std::make_shared<LayeredSource>();
-    float pixel_density_ = 1;
+    float pixelDensity_ = 1;
     Cache<const Json> documents_;
     Cache<SpriteAtlas> atlases_;
     Cache<const SoundClip> sounds_;

@@ -26,8 +26,8 @@ Archive Open(const Buffer& buffer, int flags) {
 
 /// Archives hold local times, so this is the same stamp in every time zone.
 std::time_t FixedStamp() {
-    std::tm first_of_2000{.tm_mday = 1, .tm_year = 100, .tm_isdst = -1};
-    return std::mktime(&first_of_2000);
+    std::tm firstOf2000{.tm_mday = 1, .tm_year = 100, .tm_isdst = -1};
+    return std::mktime(&firstOf2000);
 }
 
 void AddFile(zip_t* archive, const std::string& path, const std::string& contents) {

@@ -2,7 +2,7 @@
 
 namespace platform {
 
-LogFile::LogFile(std::filesystem::path file, std::uintmax_t cap_in_bytes) : file_(std::move(file)), cap_(cap_in_bytes) {
+LogFile::LogFile(std::filesystem::path file, std::uintmax_t capInBytes) : file_(std::move(file)), cap_(capInBytes) {
     Open();
 }
 

@@ -14,7 +14,7 @@ class LogFile {
 public:
     static constexpr std::uintmax_t kDefaultCap = 1U << 20U;
 
-    explicit LogFile(std::filesystem::path file, std::uintmax_t cap_in_bytes = kDefaultCap);
+    explicit LogFile(std::filesystem::path file, std::uintmax_t capInBytes = kDefaultCap);
 
     /// The line is with the system when this returns, so a crash does not lose it.
     void Append(std::string_view line);

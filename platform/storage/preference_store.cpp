@@ -86,7 +86,7 @@ void PreferenceStore::Set(std::string_view key, SqlValue value) {
     SqlValue& stored = values_[std::string(key)];
     if (stored == value) return;
     stored = std::move(value);
-    changed_keys_.emplace(key);
+    changedKeys_.emplace(key);
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const {
@@ -104,21 +104,21 @@ std::vector<std::string> PreferenceStore::Keys() const {
 
 void PreferenceStore::DeleteKey(std::string_view key) {
     const std::lock_guard lock(mutex_);
-    if (values_.erase(std::string(key)) > 0) changed_keys_.emplace(key);
+    if (values_.erase(std::string(key)) > 0) changedKeys_.emplace(key);
 }
 
 void PreferenceStore::DeleteAll() {
     const std::lock_guard lock(mutex_);
-    for (const auto& [key, value] : values_) changed_keys_.insert(key);
+    for (const auto& [key, value] : values_) changedKeys_.insert(key);
     values_.clear();
 }
 
 bool PreferenceStore::Flush() {
     std::unique_lock lock(mutex_);
-    if (changed_keys_.empty()) return true;
+    if (changedKeys_.empty()) return true;
     try {
         WriteChanges();
-        changed_keys_.clear();
+        changedKeys_.clear();
         return true;
     } catch (const SqlError& error) {
         database_->RollBack();
@@ -130,7 +130,7 @@ bool PreferenceStore::Flush() {
 
 void PreferenceStore::WriteChanges() {
     database_->Query("BEGIN IMMEDIATE");
-    for (const std::string& key : changed_keys_) {
+    for (const std::string& key : changedKeys_) {
         if (const auto found = values_.find(key); found != values_.end()) {
             database_->Query("REPLACE INTO prefs(key, value) VALUES(?, ?)", {key, found->second});
         } else {

@@ -51,7 +51,7 @@ private:
     mutable std::mutex mutex_;
     std::optional<SqlDatabase> database_;
     std::map<std::string, SqlValue, std::less<>> values_;
-    std::set<std::string> changed_keys_;
+    std::set<std::string> changedKeys_;
 };
 
 }  // namespace platform

@@ -18,14 +18,14 @@ using SqlValue = std::variant<std::monostate, std::int64_t, double, std::string>
 
 class SqlError : public std::runtime_error {
 public:
-    explicit SqlError(const std::string& message, bool bad_contents = false)
-        : std::runtime_error(message), bad_contents_(bad_contents) {}
+    explicit SqlError(const std::string& message, bool badContents = false)
+        : std::runtime_error(message), badContents_(badContents) {}
 
     /// The file is damaged or lacks what the statement names, as opposed to being out of reach.
-    bool IsAboutContents() const { return bad_contents_; }
+    bool IsAboutContents() const { return badContents_; }
 
 private:
-    bool bad_contents_;
+    bool badContents_;
 };
 
 /// One row of a result. An unknown column, or a value of another type, throws `SqlError`.

@@ -30,9 +30,9 @@ std::string Pad(const std::string& text, int width) {
 /// `item` is what stands between a pair of braces.
 std::string FormatItem(std::string_view item, std::span<const FormatArg> arguments) {
     const auto [head, specifier] = Cut(item, ':');
-    const auto [index_text, width_text] = Cut(head, ',');
-    const std::optional<int> index = ParseInt(index_text);
-    const std::optional<int> width = width_text.empty() ? 0 : ParseInt(width_text);
+    const auto [indexText, widthText] = Cut(head, ',');
+    const std::optional<int> index = ParseInt(indexText);
+    const std::optional<int> width = widthText.empty() ? 0 : ParseInt(widthText);
     if (!index || !width || *width < -kWidestItem || *width > kWidestItem) {
         throw FormatError(fmt::format("Malformed format item {{{}}}", item));
     }

@@ -32,7 +32,7 @@ void LocalizationSheets::AddSheet(std::string_view csv) {
 
     const CsvRow& header = rows.front();
     for (std::size_t column = 1; column < header.size(); ++column) {
-        Texts& texts = texts_by_language_[std::string(Trim(header[column]))];
+        Texts& texts = textsByLanguage_[std::string(Trim(header[column]))];
         for (CsvRow& row : std::span(rows).subspan(1)) {
             if (column < row.size() && !row[column].empty()) texts[row[0]] = std::move(row[column]);
         }
@@ -42,26 +42,26 @@ void LocalizationSheets::AddSheet(std::string_view csv) {
 std::string LocalizationSheets::Localize(std::string_view key) const {
     if (std::optional<std::string> text = Find(key, language_)) return std::move(*text);
 
-    console::Warning(texts_by_language_.contains(language_) ? fmt::format("Translation not found: {}", key)
-                                                            : fmt::format("Language not found: {}", language_));
+    console::Warning(textsByLanguage_.contains(language_) ? fmt::format("Translation not found: {}", key)
+                                                          : fmt::format("Language not found: {}", language_));
     return Find(key, kDefaultLanguage).value_or(std::string(key));
 }
 
 std::optional<std::string> LocalizationSheets::Find(std::string_view key, std::string_view language) const {
-    const auto texts = texts_by_language_.find(language);
-    if (texts == texts_by_language_.end()) return std::nullopt;
+    const auto texts = textsByLanguage_.find(language);
+    if (texts == textsByLanguage_.end()) return std::nullopt;
     const auto text = texts->second.find(key);
     if (text == texts->second.end()) return std::nullopt;
     return text->second;
 }
 
 std::vector<std::string> LocalizationSheets::Languages() const {
-    return KeysOf(texts_by_language_);
+    return KeysOf(textsByLanguage_);
 }
 
 std::vector<std::string> LocalizationSheets::Keys(std::string_view language) const {
-    const auto texts = texts_by_language_.find(language);
-    return texts == texts_by_language_.end() ? std::vector<std::string>() : KeysOf(texts->second);
+    const auto texts = textsByLanguage_.find(language);
+    return texts == textsByLanguage_.end() ? std::vector<std::string>() : KeysOf(texts->second);
 }
 
 }  // namespace platform

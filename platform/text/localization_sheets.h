@@ -39,7 +39,7 @@ public:
 private:
     using Texts = std::map<std::string, std::string, std::less<>>;
 
-    std::map<std::string, Texts, std::less<>> texts_by_language_;
+    std::map<std::string, Texts, std::less<>> textsByLanguage_;
     std::string language_{kDefaultLanguage};
 };
 

@@ -22,9 +22,9 @@ struct Standard {
 
 /// How to write a number in decimal. Every specifier but G, R and X comes down to this.
 struct Picture {
-    int min_whole_digits = 1;
-    int min_decimals = 0;
-    int max_decimals = 0;
+    int minWholeDigits = 1;
+    int minDecimals = 0;
+    int maxDecimals = 0;
     bool grouped = false;
     std::string_view prefix;
     std::string_view suffix;  ///< A '%' in either scales the number by a hundred.
@@ -59,9 +59,9 @@ Picture PictureOf(std::string_view custom) {
     const std::string_view digits = custom.substr(first, end - first);
     const std::string_view whole = digits.substr(0, digits.find('.'));
     const std::string_view decimals = digits.substr(std::min(whole.size() + 1, digits.size()));
-    return {.min_whole_digits = static_cast<int>(std::ranges::count(whole, '0')),
-            .min_decimals = static_cast<int>(std::ranges::count(decimals, '0')),
-            .max_decimals = static_cast<int>(decimals.size()),
+    return {.minWholeDigits = static_cast<int>(std::ranges::count(whole, '0')),
+            .minDecimals = static_cast<int>(std::ranges::count(decimals, '0')),
+            .maxDecimals = static_cast<int>(decimals.size()),
             .grouped = Contains(whole, ","),
             .prefix = custom.substr(0, first),
             .suffix = custom.substr(end)};
@@ -78,13 +78,13 @@ std::string ScaledDigits(long double magnitude, int shift) {
 
 std::string Draw(long double number, const Picture& picture) {
     const bool percent = Contains(picture.prefix, "%") || Contains(picture.suffix, "%");
-    const std::string significant = ScaledDigits(std::abs(number), picture.max_decimals + (percent ? 2 : 0));
-    const auto length = static_cast<std::size_t>(picture.min_whole_digits) + picture.max_decimals;
+    const std::string significant = ScaledDigits(std::abs(number), picture.maxDecimals + (percent ? 2 : 0));
+    const auto length = static_cast<std::size_t>(picture.minWholeDigits) + picture.maxDecimals;
     const std::string digits = std::string(length - std::min(length, significant.size()), '0') + significant;
 
-    std::string whole = digits.substr(0, digits.size() - picture.max_decimals);
+    std::string whole = digits.substr(0, digits.size() - picture.maxDecimals);
     std::string decimals = digits.substr(whole.size());
-    while (std::ssize(decimals) > picture.min_decimals && decimals.back() == '0') decimals.pop_back();
+    while (std::ssize(decimals) > picture.minDecimals && decimals.back() == '0') decimals.pop_back();
     if (picture.grouped) {
         for (auto at = std::ssize(whole) - 3; at > 0; at -= 3) whole.insert(at, ",");
     }

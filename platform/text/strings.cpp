@@ -25,19 +25,19 @@ std::optional<Number> ParseNumber(std::string_view text) {
 
 }  // namespace
 
-std::vector<std::string> Split(std::string_view text, std::string_view separator, EmptyPieces empty_pieces) {
+std::vector<std::string> Split(std::string_view text, std::string_view separator, EmptyPieces emptyPieces) {
     std::vector<std::string> pieces;
     while (true) {
         const std::size_t end = separator.empty() ? std::string_view::npos : text.find(separator);
         const std::string_view piece = text.substr(0, end);
-        if (!piece.empty() || empty_pieces == EmptyPieces::Keep) pieces.emplace_back(piece);
+        if (!piece.empty() || emptyPieces == EmptyPieces::Keep) pieces.emplace_back(piece);
         if (end == std::string_view::npos) return pieces;
         text.remove_prefix(end + separator.size());
     }
 }
 
-std::vector<std::string> Split(std::string_view text, char separator, EmptyPieces empty_pieces) {
-    return Split(text, std::string_view(&separator, 1), empty_pieces);
+std::vector<std::string> Split(std::string_view text, char separator, EmptyPieces emptyPieces) {
+    return Split(text, std::string_view(&separator, 1), emptyPieces);
 }
 
 std::string Join(std::span<const std::string> pieces, std::string_view separator) {

@@ -13,8 +13,8 @@ enum class EmptyPieces { Keep, Drop };
 
 /// An empty text is one empty piece.
 std::vector<std::string> Split(std::string_view text, std::string_view separator,
-                               EmptyPieces empty_pieces = EmptyPieces::Keep);
-std::vector<std::string> Split(std::string_view text, char separator, EmptyPieces empty_pieces = EmptyPieces::Keep);
+                               EmptyPieces emptyPieces = EmptyPieces::Keep);
+std::vector<std::string> Split(std::string_view text, char separator, EmptyPieces emptyPieces = EmptyPieces::Keep);
 
 std::string Join(std::span<const std::string> pieces, std::string_view separator);
 

@@ -9,7 +9,7 @@ namespace platform {
 std::u32string DecodeUtf8(std::string_view text);
 
 /// What is no code point becomes U+FFFD.
-std::string EncodeUtf8(std::u32string_view code_points);
+std::string EncodeUtf8(std::u32string_view codePoints);
 
 inline std::size_t CountCodePoints(std::string_view text) {
     return DecodeUtf8(text).size();

@@ -19,7 +19,7 @@ constexpr std::string_view kFieldLetters = "yMdHhmsft";
 /// A run of one field letter, or literal text.
 struct Token {
     std::string_view text;
-    bool is_field = false;
+    bool isField = false;
 };
 
 std::vector<Token> Tokenize(std::string_view pattern) {
@@ -73,7 +73,7 @@ std::optional<int> TakeNumber(std::string_view& text, std::string_view field) {
 std::string DateTime::ToString(std::string_view pattern, std::string_view locale) const {
     std::string text;
     for (const Token& token : Tokenize(pattern)) {
-        text += token.is_field ? FormatField(*this, token.text, locale) : std::string(token.text);
+        text += token.isField ? FormatField(*this, token.text, locale) : std::string(token.text);
     }
     return text;
 }
@@ -81,7 +81,7 @@ std::string DateTime::ToString(std::string_view pattern, std::string_view locale
 std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_view pattern) {
     std::map<char, int> fields{{'y', 1}, {'M', 1}, {'d', 1}, {'H', 0}, {'m', 0}, {'s', 0}};
     for (const Token& token : Tokenize(pattern)) {
-        if (token.is_field) {
+        if (token.isField) {
             const std::optional<int> number = TakeNumber(text, token.text);
             if (!number || !fields.contains(token.text[0])) return std::nullopt;
             fields[token.text[0]] = token.text == "yy" ? 2000 + *number : *number;

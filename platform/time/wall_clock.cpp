@@ -7,8 +7,8 @@ namespace platform {
 
 DateTime SystemClock::UtcNow() const {
     using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, TimeSpan::kTicksPerSecond>>;
-    const auto since_epoch = std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch());
-    return DateTime::UnixEpoch() + TimeSpan::FromTicks(since_epoch.count());
+    const auto sinceEpoch = std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch());
+    return DateTime::UnixEpoch() + TimeSpan::FromTicks(sinceEpoch.count());
 }
 
 TimeSpan SystemClock::UtcOffset(DateTime utc) const {

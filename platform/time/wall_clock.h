@@ -41,18 +41,18 @@ public:
 /// Stands still until it is moved.
 class ManualClock final : public WallClock {
 public:
-    explicit ManualClock(DateTime local_now = {2025, 6, 15, 12}, TimeSpan utc_offset = {})
-        : utc_offset_(utc_offset), utc_ticks_((local_now - utc_offset).Ticks()) {}
+    explicit ManualClock(DateTime localNow = {2025, 6, 15, 12}, TimeSpan utcOffset = {})
+        : utcOffset_(utcOffset), utcTicks_((localNow - utcOffset).Ticks()) {}
 
-    DateTime UtcNow() const override { return DateTime::FromTicks(utc_ticks_); }
-    TimeSpan UtcOffset(DateTime /*utc*/) const override { return utc_offset_; }
+    DateTime UtcNow() const override { return DateTime::FromTicks(utcTicks_); }
+    TimeSpan UtcOffset(DateTime /*utc*/) const override { return utcOffset_; }
 
-    void SetNow(DateTime local) { utc_ticks_ = ToUtc(local).Ticks(); }
-    void Advance(TimeSpan span) { utc_ticks_ += span.Ticks(); }
+    void SetNow(DateTime local) { utcTicks_ = ToUtc(local).Ticks(); }
+    void Advance(TimeSpan span) { utcTicks_ += span.Ticks(); }
 
 private:
-    const TimeSpan utc_offset_;
-    std::atomic<std::int64_t> utc_ticks_;
+    const TimeSpan utcOffset_;
+    std::atomic<std::int64_t> utcTicks_;
 };
 
 }  // namespace platform

@@ -37,12 +37,12 @@ private:
 
 class StorageTest : public testing::Test {
 protected:
-    ~StorageTest() override { console::SetSink(former_sink_); }
+    ~StorageTest() override { console::SetSink(formerSink_); }
 
     test::TempFolder folder_;
     const std::filesystem::path file_ = folder_.Path() / "prefs.db";
     std::string console_;
-    console::Sink former_sink_ = console::SetSink([this](auto, std::string_view line) { console_ += line; });
+    console::Sink formerSink_ = console::SetSink([this](auto, std::string_view line) { console_ += line; });
 };
 
 TEST_F(StorageTest, OnlyFlushedPreferencesSurviveAndKeepTheirTypes) {
@@ -91,7 +91,7 @@ TEST_F(StorageTest, AFailedFlushKeepsTheOldContentsAndIsRetried) {
     store.SetInt("score", 2);
     store.SetString("snapshot", std::string(200'000, 'x'));
     {
-        const FullDisk full_disk;
+        const FullDisk fullDisk;
         EXPECT_FALSE(store.Flush());
     }
     EXPECT_THAT(console_, HasSubstr("could not be saved"));

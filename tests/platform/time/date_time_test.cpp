@@ -8,14 +8,14 @@ namespace platform {
 namespace {
 
 TEST(DateTime, KnowsTheCalendar) {
-    const DateTime leap_day(2024, 2, 29, 13, 5, 9);
-    EXPECT_EQ(leap_day.DayOfWeek(), 4);
-    EXPECT_EQ(leap_day.DayOfYear(), 60);
-    EXPECT_EQ(leap_day.AddYears(1), DateTime(2025, 2, 28, 13, 5, 9));
-    EXPECT_EQ(leap_day.AddMonths(-2).Date(), DateTime(2023, 12, 29));
-    EXPECT_EQ((DateTime(2024, 2, 27) - leap_day).Days(), -2);
+    const DateTime leapDay(2024, 2, 29, 13, 5, 9);
+    EXPECT_EQ(leapDay.DayOfWeek(), 4);
+    EXPECT_EQ(leapDay.DayOfYear(), 60);
+    EXPECT_EQ(leapDay.AddYears(1), DateTime(2025, 2, 28, 13, 5, 9));
+    EXPECT_EQ(leapDay.AddMonths(-2).Date(), DateTime(2023, 12, 29));
+    EXPECT_EQ((DateTime(2024, 2, 27) - leapDay).Days(), -2);
     EXPECT_EQ(DateTime::UnixEpoch().Ticks(), 621'355'968'000'000'000);
-    EXPECT_EQ(leap_day.AddDays(1e30).Year(), 9999);
+    EXPECT_EQ(leapDay.AddDays(1e30).Year(), 9999);
     EXPECT_THROW(DateTime(2023, 2, 29), std::out_of_range);
 }
 
