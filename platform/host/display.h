@@ -1,0 +1,62 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/host/input_event.h"
+#include "platform/rendering/letterbox.h"
+
+namespace platform {
+
+struct DisplayOptions {
+    std::string title;
+
+    /// The game's screen for the run. By default portrait 9:16, about 90% of the desktop's height.
+    std::optional<PixelSize> size;
+
+    /// Draws into memory, with no window and no input. `SDL_VIDEODRIVER=offscreen` has the same effect.
+    bool offscreen = false;
+};
+
+/// The window with its GL context and its input. At most one exists at a time, on the main thread.
+class Display {
+public:
+    /// Throws, with one line for the user, when there is no display or no GL driver.
+    explicit Display(const DisplayOptions& options);
+    ~Display();
+
+    PixelSize ScreenSize() const { return GetLetterbox().screen; }
+
+    /// Where the screen is in the window now.
+    const Letterbox& GetLetterbox() const;
+
+    /// The part of the desktop that windows may use.
+    PixelSize DesktopSize() const;
+
+    /// Screen pixels to the inch; 96 when the system does not say.
+    float Dpi() const;
+
+    /// The user's locale, such as "pt_BR"; empty when the system does not say.
+    std::string SystemLocale() const;
+
+    /// What has happened since the last call. When nothing has, waits for it up to the timeout.
+    std::vector<input::Event> PollEvents(std::chrono::milliseconds timeout = {});
+
+    /// Shows what the renderer has drawn. May wait for the monitor, but need not.
+    void Present();
+
+    void SetIcon(const Bitmap& icon);
+    void Minimize();
+
+    /// Whether keys make `input::Text` events, through the system's input method. Off at first.
+    void SetTextInput(bool enabled);
+
+private:
+    struct Window;
+    std::unique_ptr<Window> window_;
+};
+
+}  // namespace platform
