@@ -60,12 +60,18 @@ Color Rgba::ToColor() const {
     return {r / 255.0F, g / 255.0F, b / 255.0F, a / 255.0F};
 }
 
+Bitmap::Bitmap(PixelSize size) : size_(size), pixels_(IndexOf(0, size.height)) {}
+
 Bitmap::Bitmap(PixelSize size, Rgba fill) : size_(size), pixels_(IndexOf(0, size.height), fill) {}
+
+bool Bitmap::IsJpeg(std::string_view encoded) {
+    return encoded.starts_with(kJpegSignature);
+}
 
 std::optional<PixelSize> Bitmap::PeekSize(std::string_view encoded) {
     std::optional<PixelSize> size;
     if (encoded.starts_with(kPngSignature)) size = PngSize(encoded);
-    if (encoded.starts_with(kJpegSignature)) size = JpegSize(encoded);
+    if (IsJpeg(encoded)) size = JpegSize(encoded);
 
     const auto fits = [](int side) { return side > 0 && side <= kLongestSide; };
     return size && fits(size->width) && fits(size->height) ? size : std::nullopt;

@@ -18,12 +18,12 @@ struct PixelSize {
     bool operator==(const PixelSize&) const = default;
 };
 
-/// One pixel as it lies in memory.
+/// One pixel as it lies in memory. Trivial, so that millions are cleared and copied at the speed of bytes.
 struct Rgba {
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
-    std::uint8_t a = 0;
+    std::uint8_t r;
+    std::uint8_t g;
+    std::uint8_t b;
+    std::uint8_t a;
 
     static Rgba From(Color color);
     Color ToColor() const;
@@ -38,13 +38,18 @@ public:
     static constexpr int kLongestSide = 8192;
 
     Bitmap() = default;
-    explicit Bitmap(PixelSize size, Rgba fill = {});
+
+    /// Transparent.
+    explicit Bitmap(PixelSize size);
+    Bitmap(PixelSize size, Rgba fill);
 
     /// Reads a PNG or JPEG; none for anything else.
     static std::optional<Bitmap> Decode(std::string_view encoded);
 
     /// The size that the header of a PNG or JPEG states.
     static std::optional<PixelSize> PeekSize(std::string_view encoded);
+
+    static bool IsJpeg(std::string_view encoded);
 
     /// Creates the folders. Throws on failure.
     void SavePng(const std::filesystem::path& file) const;

@@ -8,12 +8,16 @@
 namespace platform {
 namespace {
 
-Bitmap PrepareForUpload(Bitmap bitmap) {
+void Premultiply(Bitmap& bitmap) {
     // SDL premultiplies only this format, but all that matters is that alpha is the last byte.
     constexpr Uint32 kAlphaLast = SDL_PIXELFORMAT_BGRA32;
     const int pitch = bitmap.Width() * 4;
     Rgba* const pixels = bitmap.Pixels().data();
     SDL_PremultiplyAlpha(bitmap.Width(), bitmap.Height(), kAlphaLast, pixels, pitch, kAlphaLast, pixels, pitch);
+}
+
+Bitmap PrepareForUpload(Bitmap bitmap, bool opaque = false) {
+    if (!opaque) Premultiply(bitmap);
     bitmap.FlipVertically();
     return bitmap;
 }
@@ -26,11 +30,20 @@ Texture::Texture(PixelSize size, TextureOptions options, PixelReader readPixels)
 TexturePtr Texture::FromEncoded(std::string encoded, TextureOptions options) {
     const std::optional<PixelSize> size = Bitmap::PeekSize(encoded);
     if (!size) return nullptr;
-    return TexturePtr(new Texture(*size, options, [encoded = std::move(encoded)]() -> std::optional<Bitmap> {
+
+    const bool opaque = Bitmap::IsJpeg(encoded);
+    auto decode = [encoded = std::move(encoded), opaque]() -> std::optional<Bitmap> {
         std::optional<Bitmap> bitmap = Bitmap::Decode(encoded);
         if (!bitmap) return std::nullopt;
-        return PrepareForUpload(std::move(*bitmap));
-    }));
+        return PrepareForUpload(std::move(*bitmap), opaque);
+    };
+    std::shared_ptr<Texture> texture(new Texture(*size, options, std::move(decode)));
+    texture->opaque_ = opaque;
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::Blank(PixelSize size) {
+    return std::shared_ptr<Texture>(new Texture(size, {.mipmaps = false}, [size] { return Bitmap(size); }));
 }
 
 TexturePtr Texture::FromBitmap(Bitmap bitmap, TextureOptions options) {
