@@ -1,5 +1,6 @@
 #include "platform/rendering/sprite_atlas.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -8,6 +9,9 @@ namespace {
 
 /// Sprites seldom sit exactly on the pixel grid, where a texture of just the screen's density would blur.
 constexpr float kOversampling = 1.1F;
+
+/// A JPEG is a backdrop: soft, and so large that the next density costs much memory and time.
+constexpr float kBackdropOversampling = 0.9F;
 
 }  // namespace
 
@@ -61,10 +65,12 @@ SpritePtr SpriteAtlas::GetSprite(std::string_view name) const {
 }
 
 void SpriteAtlas::SetPixelDensity(float density) {
-    currentVariant_ = 0;
-    while (currentVariant_ + 1 < variants_.size() && variants_[currentVariant_].density < density * kOversampling) {
-        ++currentVariant_;
-    }
+    const auto isSharp = [density](const Variant& variant) {
+        const bool isBackdrop = !variant.pages.empty() && variant.pages.front().file.ends_with(".jpg");
+        return variant.density >= density * (isBackdrop ? kBackdropOversampling : kOversampling);
+    };
+    currentVariant_ = std::find_if(variants_.begin(), variants_.end() - 1, isSharp) - variants_.begin();
+
     for (const auto& [name, entry] : entries_) {
         if (const auto sprite = entry.sprite.lock()) Place(*sprite, entry);
     }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <future>
+#include <map>
+
+#include "platform/rendering/gl/gl_name.h"
+#include "platform/rendering/texture.h"
+
+namespace platform::gl {
+
+/// The GL copies of the textures that are alive.
+class TextureCache {
+public:
+    /// Starts decoding on another thread, unless the texture is known already.
+    void Preload(const TexturePtr& texture);
+
+    /// Binds to the active unit, uploading what is missing first.
+    void Bind(const TexturePtr& texture, bool withMipmaps);
+
+    /// Frees the copies of the textures that have died.
+    void Sweep();
+
+    std::size_t Size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        std::future<std::optional<Bitmap>> pixels;  // Until the upload.
+        TextureName name;
+        std::size_t patchCount = 0;
+        bool hasMipmaps = false;
+    };
+
+    Entry& EntryOf(const TexturePtr& texture);
+
+    std::map<std::weak_ptr<const Texture>, Entry, std::owner_less<>> entries_;
+};
+
+/// A new texture without pixels, bound to the active unit.
+TextureName CreateTexture(TextureWrap wrap);
+
+}  // namespace platform::gl
