@@ -85,7 +85,7 @@ AtlasSource AtlasSource::Load(const fs::path& folder) {
     AtlasSource atlas;
     atlas.manifest = fs::absolute(folder / "atlas.json").lexically_normal();
     atlas.name = atlas.manifest.parent_path().filename();
-    atlas.pieceFolder = atlas.manifest.parent_path().parent_path() / "pieces";
+    atlas.piece_folder = atlas.manifest.parent_path().parent_path() / "pieces";
 
     try {
         ReadManifest(atlas);

@@ -20,7 +20,7 @@ struct AtlasSource {
 
     std::string name;
     std::filesystem::path manifest;
-    std::filesystem::path pieceFolder;
+    std::filesystem::path piece_folder;
     /// Pixels per table unit, ascending.
     std::vector<double> densities;
     /// Large opaque pictures: each is a JPEG page of its own.

@@ -14,9 +14,9 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-void RemoveEarlierBake(const AtlasSource& atlas, const fs::path& outputFolder) {
-    fs::remove(IndexFile(atlas, outputFolder));
-    for (const fs::path& file : fs::directory_iterator(outputFolder)) {
+void RemoveEarlierBake(const AtlasSource& atlas, const fs::path& output_folder) {
+    fs::remove(IndexFile(atlas, output_folder));
+    for (const fs::path& file : fs::directory_iterator(output_folder)) {
         if (file.filename().string().starts_with(atlas.name + '@')) fs::remove(file);
     }
 }
@@ -29,7 +29,7 @@ Packing PagePerSprite(const std::vector<Size>& sizes) {
 
 /// Writes the pages of one density, and returns their entry in the index.
 Json BakeVariant(const AtlasSource& atlas, const std::vector<Drawing>& drawings, double density,
-                 const fs::path& outputFolder) {
+                 const fs::path& output_folder) {
     std::vector<Size> sizes;
     for (size_t i = 0; i < drawings.size(); ++i) {
         sizes.push_back(drawings[i].PixelSize(density));
@@ -53,7 +53,7 @@ Json BakeVariant(const AtlasSource& atlas, const std::vector<Drawing>& drawings,
 
         const std::string name =
             fmt::format("{}@{}.{}.{}", atlas.name, density, number, atlas.backdrops ? "jpg" : "png");
-        page.Save(outputFolder / name);
+        page.Save(output_folder / name);
         variant["pages"].push_back(name);
     }
     return variant;
@@ -61,26 +61,26 @@ Json BakeVariant(const AtlasSource& atlas, const std::vector<Drawing>& drawings,
 
 }  // namespace
 
-fs::path IndexFile(const AtlasSource& atlas, const fs::path& outputFolder) {
-    return outputFolder / (atlas.name + ".atlas.json");
+fs::path IndexFile(const AtlasSource& atlas, const fs::path& output_folder) {
+    return output_folder / (atlas.name + ".atlas.json");
 }
 
-std::set<fs::path> Bake(const AtlasSource& atlas, const fs::path& outputFolder) {
+std::set<fs::path> Bake(const AtlasSource& atlas, const fs::path& output_folder) {
     Json index{{"sprites", Json::object()}, {"variants", Json::array()}};
     std::set<fs::path> inputs{atlas.manifest};
     std::vector<Drawing> drawings;
     for (const SpriteSource& sprite : atlas.sprites) {
-        const Drawing& drawing = drawings.emplace_back(sprite, atlas.pieceFolder);
+        const Drawing& drawing = drawings.emplace_back(sprite, atlas.piece_folder);
         index["sprites"][sprite.name] = {{"size", {drawing.Width(), drawing.Height()}}, {"border", drawing.Border()}};
         inputs.insert(drawing.Files().begin(), drawing.Files().end());
     }
 
-    fs::create_directories(outputFolder);
-    RemoveEarlierBake(atlas, outputFolder);
+    fs::create_directories(output_folder);
+    RemoveEarlierBake(atlas, output_folder);
     for (const double density : atlas.densities) {
-        index["variants"].push_back(BakeVariant(atlas, drawings, density, outputFolder));
+        index["variants"].push_back(BakeVariant(atlas, drawings, density, output_folder));
     }
-    WriteFile(IndexFile(atlas, outputFolder), index.dump() + '\n');
+    WriteFile(IndexFile(atlas, output_folder), index.dump() + '\n');
     return inputs;
 }
 

@@ -56,7 +56,7 @@ Picture DrawContactSheet(const AtlasSource& atlas, const SheetOptions& options) 
     std::vector<Cell> cells;
     for (const SpriteSource& sprite : atlas.sprites) {
         if (!std::regex_search(sprite.name, wanted)) continue;
-        cells.push_back({sprite.name, Drawing(sprite, atlas.pieceFolder).Render(options.density)});
+        cells.push_back({sprite.name, Drawing(sprite, atlas.piece_folder).Render(options.density)});
     }
 
     Picture sheet(options.width, Flow(cells, options.width));

@@ -37,17 +37,17 @@ std::string Attribute(const xmlNode* element, const char* name) {
 }
 
 /// Copies the pieces that `user` names, and theirs in turn, into `defs`: each once, as a group "piece-<stem>".
-void SplicePieces(const xmlNode* user, const fs::path& userFile, const fs::path& pieceFolder, xmlNode* defs,
+void SplicePieces(const xmlNode* user, const fs::path& user_file, const fs::path& piece_folder, xmlNode* defs,
                   std::set<fs::path>& spliced) {
     std::istringstream names(Attribute(user, "data-pieces"));
     for (std::string name; names >> name;) {
-        const fs::path file = (pieceFolder / (name + ".svg")).lexically_normal();
-        if (!fs::exists(file)) throw Error(userFile, fmt::format("there is no piece \"{}\"", name));
+        const fs::path file = (piece_folder / (name + ".svg")).lexically_normal();
+        if (!fs::exists(file)) throw Error(user_file, fmt::format("there is no piece \"{}\"", name));
         if (!spliced.insert(file).second) continue;
 
         const Document piece = Parse(ReadFile(file), file);
         const xmlNode* root = xmlDocGetRootElement(piece.get());
-        SplicePieces(root, file, pieceFolder, defs, spliced);
+        SplicePieces(root, file, piece_folder, defs, spliced);
 
         xmlNode* group = xmlNewChild(defs, nullptr, BAD_CAST "g", nullptr);
         xmlSetProp(group, BAD_CAST "id", BAD_CAST("piece-" + file.stem().string()).c_str());
@@ -112,7 +112,7 @@ Owned<RsvgHandle, g_object_unref> LoadSvg(xmlDoc* document, const fs::path& file
 
 }  // namespace
 
-Drawing::Drawing(const SpriteSource& source, const fs::path& pieceFolder) : file_(source.file), files_{source.file} {
+Drawing::Drawing(const SpriteSource& source, const fs::path& piece_folder) : file_(source.file), files_{source.file} {
     const Document document = Parse(source.svg, file_);
     xmlNode* root = xmlDocGetRootElement(document.get());
 
@@ -123,7 +123,7 @@ Drawing::Drawing(const SpriteSource& source, const fs::path& pieceFolder) : file
         throw Error(file_, "the border is larger than the sprite");
     }
 
-    SplicePieces(root, file_, pieceFolder, xmlNewChild(root, nullptr, BAD_CAST "defs", nullptr), files_);
+    SplicePieces(root, file_, piece_folder, xmlNewChild(root, nullptr, BAD_CAST "defs", nullptr), files_);
     CheckLinks(root, file_);
     svg_ = LoadSvg(document.get(), file_);
 }

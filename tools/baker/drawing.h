@@ -17,7 +17,7 @@ namespace baker {
 class Drawing {
 public:
     /// Throws Error on what librsvg would pass over in silence too: a reference to no id, an id used twice.
-    Drawing(const SpriteSource& source, const std::filesystem::path& pieceFolder);
+    Drawing(const SpriteSource& source, const std::filesystem::path& piece_folder);
 
     /// In table units.
     double Width() const { return width_; }

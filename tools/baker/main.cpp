@@ -24,25 +24,25 @@ std::string DependencyRule(const fs::path& target, const std::set<fs::path>& inp
 }  // namespace
 
 int main(int argc, char** argv) try {
-    fs::path folder, outputFolder, depfile, sheetFile;
-    baker::SheetOptions sheetOptions;
+    fs::path folder, output_folder, depfile, sheet_file;
+    baker::SheetOptions sheet_options;
 
     CLI::App app("Bakes a folder of SVG sprites into atlas pages.");
     app.add_option("folder", folder, "A folder with an atlas.json")->required();
     CLI::App* outputs = app.add_option_group("Outputs")->require_option();
-    CLI::Option* bake = outputs->add_option("--out", outputFolder, "Write the pages and the index to this folder");
-    CLI::Option* sheet = outputs->add_option("--sheet", sheetFile, "Write a contact sheet to this PNG file");
+    CLI::Option* bake = outputs->add_option("--out", output_folder, "Write the pages and the index to this folder");
+    CLI::Option* sheet = outputs->add_option("--sheet", sheet_file, "Write a contact sheet to this PNG file");
     app.add_option("--depfile", depfile, "List the files that were read, for the build")->needs(bake);
-    app.add_option("--density", sheetOptions.density, "The sheet's pixels per table unit")->needs(sheet);
-    app.add_option("--width", sheetOptions.width, "The sheet's width in pixels")->needs(sheet);
-    app.add_option("--only", sheetOptions.only, "Show the sprites whose names match this expression")->needs(sheet);
+    app.add_option("--density", sheet_options.density, "The sheet's pixels per table unit")->needs(sheet);
+    app.add_option("--width", sheet_options.width, "The sheet's width in pixels")->needs(sheet);
+    app.add_option("--only", sheet_options.only, "Show the sprites whose names match this expression")->needs(sheet);
     CLI11_PARSE(app, argc, argv);
 
     const auto atlas = baker::AtlasSource::Load(folder);
-    if (*sheet) baker::DrawContactSheet(atlas, sheetOptions).Save(sheetFile);
+    if (*sheet) baker::DrawContactSheet(atlas, sheet_options).Save(sheet_file);
     if (*bake) {
-        const std::set<fs::path> inputs = baker::Bake(atlas, outputFolder);
-        if (!depfile.empty()) baker::WriteFile(depfile, DependencyRule(baker::IndexFile(atlas, outputFolder), inputs));
+        const std::set<fs::path> inputs = baker::Bake(atlas, output_folder);
+        if (!depfile.empty()) baker::WriteFile(depfile, DependencyRule(baker::IndexFile(atlas, output_folder), inputs));
     }
     return 0;
 } catch (const std::exception& error) {

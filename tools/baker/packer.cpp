@@ -38,13 +38,13 @@ Packing Pack(std::span<const Size> sprites) {
     std::iota(order.begin(), order.end(), 0);
     std::ranges::sort(order, {}, [&](size_t index) { return std::pair(-sprites[index].height, index); });
 
-    const int shelfWidth = ShelfWidth(sprites);
+    const int shelf_width = ShelfWidth(sprites);
     Packing packing{.places = std::vector<Place>(sprites.size())};
     int x = 0;
     int y = 0;
     for (const size_t index : order) {
         const Size cell = CellFor(sprites[index]);
-        if (x + cell.width > shelfWidth) {
+        if (x + cell.width > shelf_width) {
             x = 0;
             y = packing.pages.back().height;
         }
