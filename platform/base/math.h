@@ -52,4 +52,16 @@ inline float Clamp01(float value) {
     return std::clamp(value, 0.0F, 1.0F);
 }
 
+/// Infinities become the largest floats and NaNs become zero.
+Vec3 Finite(Vec3 vector);
+
+/// Axis by axis; zero where the divisor is.
+Vec3 DivideOrZero(Vec3 dividend, Vec3 divisor);
+
+/// The rotation by so many degrees about z, then x, then y. A positive z turns anticlockwise.
+Quat FromEuler(Vec3 degrees);
+
+/// The inverse of `FromEuler`, each angle from 0 up to 360.
+Vec3 ToEuler(Quat rotation);
+
 }  // namespace platform
