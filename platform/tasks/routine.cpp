@@ -1,0 +1,63 @@
+#include "platform/tasks/routine.h"
+
+#include "platform/base/console.h"
+#include "platform/tasks/waits.h"
+
+namespace platform {
+
+std::function<void()> Routine::promise_type::Continuation(std::coroutine_handle<> frame) const {
+    return [weakRun = run, frame] {
+        const auto resume = [weakRun, frame] {
+            if (const auto liveRun = weakRun.lock()) liveRun->Resume(frame);
+        };
+        if (IsMainThread()) {
+            resume();
+        } else {
+            PostToMainThread(resume);
+        }
+    };
+}
+
+Routine::Frame Routine::await_suspend(Frame caller) const {
+    frame_.promise().run = caller.promise().run;
+    frame_.promise().caller = caller;
+    return frame_;
+}
+
+void Routine::await_resume() const {
+    if (frame_.promise().error) std::rethrow_exception(frame_.promise().error);
+}
+
+void RoutineRun::Start() {
+    routine_->frame_.promise().run = weak_from_this();
+    Resume(routine_->frame_);
+}
+
+void RoutineRun::Stop() {
+    stopped_ = true;
+    if (!executing_) routine_.reset();
+}
+
+void RoutineRun::Resume(std::coroutine_handle<> frame) {
+    if (!IsRunning()) return;
+
+    const auto keepAlive = shared_from_this();
+    executing_ = true;
+    frame.resume();
+    executing_ = false;
+
+    const bool ended = routine_->frame_.done();
+    if (ended) console::RunGuarded([this] { routine_->await_resume(); });
+    if (ended || stopped_) routine_.reset();
+}
+
+bool RoutineHandle::IsRunning() const {
+    const auto run = run_.lock();
+    return run && run->IsRunning();
+}
+
+void RoutineHandle::Stop() const {
+    if (const auto run = run_.lock()) run->Stop();
+}
+
+}  // namespace platform

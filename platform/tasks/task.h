@@ -1,0 +1,142 @@
+#pragma once
+
+#include <coroutine>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/tasks/task_state.h"
+
+namespace platform {
+
+template <class T = void>
+class Task;
+
+namespace detail {
+
+template <class T>
+struct PromiseBase {
+    std::suspend_never initial_suspend() { return {}; }
+    std::suspend_never final_suspend() noexcept {
+        state->Finish(std::move(error));
+        return {};
+    }
+    void unhandled_exception() { error = std::current_exception(); }
+
+    std::shared_ptr<TaskResult<T>> state = std::make_shared<TaskResult<T>>();
+    std::exception_ptr error;
+    TaskFrame frame;
+};
+
+template <class T>
+struct Promise : PromiseBase<T> {
+    Task<T> get_return_object();
+    void return_value(T value) { this->state->value.emplace(std::move(value)); }
+};
+
+template <>
+struct Promise<void> : PromiseBase<void> {
+    Task<> get_return_object();
+    void return_void() {}
+};
+
+}  // namespace detail
+
+/// The result of work that takes time, and the type of a coroutine that does such work.
+///
+/// A task coroutine runs at once up to its first wait and goes on whether or not its `Task` is kept, so
+/// dropping the result is fire-and-forget; an exception that nobody awaits is reported. Whoever awaits a
+/// task resumes on the thread that finished it.
+///
+/// Nothing stops a task when its caller dies. Take parameters by value, and hold a `Handle` to test after
+/// each wait. Work that should die with a component is a `Routine`.
+template <class T>
+class Task {
+public:
+    using promise_type = detail::Promise<T>;
+
+    /// A task that is done.
+    Task()
+        requires std::is_void_v<T>
+        : state_(std::make_shared<detail::TaskResult<T>>()) {
+        state_->Finish();
+    }
+
+    explicit Task(std::shared_ptr<detail::TaskResult<T>> state) : state_(std::move(state)) {}
+
+    bool IsDone() const { return state_->IsDone(); }
+
+    /// The result of a task that is done, or its exception.
+    T Result() const {
+        state_->RethrowError();
+        if constexpr (!std::is_void_v<T>) return state_->value.value();
+    }
+
+    bool await_ready() const { return IsDone(); }
+    T await_resume() const { return Result(); }
+
+    template <class Promise>
+    bool await_suspend(std::coroutine_handle<Promise> frame) const {
+        // Another thread may resume the frame, and so destroy this task, before the call returns.
+        const auto state = state_;
+        if constexpr (requires { frame.promise().Continuation(frame); }) {
+            return state->TryContinueWith(frame.promise().Continuation(frame));
+        } else {
+            return state->TryContinueWith([frame] { frame.resume(); });
+        }
+    }
+
+private:
+    std::shared_ptr<detail::TaskResult<T>> state_;
+};
+
+template <class T>
+Task<T> detail::Promise<T>::get_return_object() {
+    this->frame.Track(std::coroutine_handle<Promise>::from_promise(*this));
+    return Task<T>(this->state);
+}
+
+inline Task<> detail::Promise<void>::get_return_object() {
+    frame.Track(std::coroutine_handle<Promise>::from_promise(*this));
+    return Task<>(state);
+}
+
+/// Turns a callback into a task. Copies share the one task.
+template <class T = void>
+class TaskSource {
+public:
+    Task<T> GetTask() const { return Task<T>(state_); }
+
+    /// Takes the result, if the task has one. Only the first `Complete` or `Fail` counts.
+    template <class... Result>
+    void Complete(Result&&... result) const {
+        const auto state = state_;  // A continuation may destroy this source.
+        if (state->IsDone()) return;
+        if constexpr (!std::is_void_v<T>) state->value.emplace(std::forward<Result>(result)...);
+        state->Finish();
+    }
+
+    void Fail(std::exception_ptr error) const {
+        const auto state = state_;
+        state->Finish(std::move(error));
+    }
+
+private:
+    std::shared_ptr<detail::TaskResult<T>> state_ = std::make_shared<detail::TaskResult<T>>();
+};
+
+/// Done when all are, or with the error of the first in order that fails.
+inline Task<> WhenAll(std::vector<Task<>> tasks) {
+    for (const Task<>& task : tasks) co_await task;
+}
+
+/// The results come in the order of the tasks.
+template <class T>
+Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
+    std::vector<T> results;
+    results.reserve(tasks.size());
+    for (const Task<T>& task : tasks) results.push_back(co_await task);
+    co_return results;
+}
+
+}  // namespace platform

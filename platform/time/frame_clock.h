@@ -1,0 +1,51 @@
+#pragma once
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+
+namespace platform {
+
+/// Game time, which moves only from frame to frame. All times are seconds.
+class FrameClock {
+public:
+    /// A longer frame (a stall, a breakpoint) counts as this long in game time.
+    static constexpr double kLongestFrame = 1.0 / 3;
+
+    /// The scaled length of this frame.
+    float Delta() const { return delta_; }
+    float UnscaledDelta() const { return unscaledDelta_; }
+
+    // Since the start of the run. Any thread may read these.
+    double Now() const { return now_; }
+    double UnscaledNow() const { return unscaledNow_; }
+    std::int64_t Frame() const { return frame_; }
+
+    /// 0 stops game time, 1 is real time.
+    float Scale() const { return scale_; }
+    void SetScale(float scale) { scale_ = std::max(scale, 0.0F); }
+
+    int TargetFrameRate() const { return targetFrameRate_; }
+    void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = std::max(framesPerSecond, 1); }
+
+    /// Begins a frame.
+    void Advance(double seconds) {
+        const double scaled = std::min(seconds, kLongestFrame) * scale_;
+        delta_ = static_cast<float>(scaled);
+        unscaledDelta_ = static_cast<float>(seconds);
+        now_ += scaled;
+        unscaledNow_ += seconds;
+        ++frame_;
+    }
+
+private:
+    float delta_ = 0;
+    float unscaledDelta_ = 0;
+    std::atomic<double> now_ = 0;
+    std::atomic<double> unscaledNow_ = 0;
+    std::atomic<std::int64_t> frame_ = 0;
+    float scale_ = 1;
+    int targetFrameRate_ = 60;
+};
+
+}  // namespace platform
