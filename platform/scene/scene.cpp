@@ -1,0 +1,133 @@
+#include "platform/scene/scene.h"
+
+#include <algorithm>
+
+#include "platform/base/console.h"
+
+namespace platform {
+
+std::vector<Node*> Scene::Roots() const {
+    std::vector<Node*> roots(roots_.size());
+    std::ranges::transform(roots_, roots.begin(), [](const auto& root) { return root.get(); });
+    return roots;
+}
+
+std::vector<Node*> Scene::AllNodes(Search search) const {
+    std::vector<Node*> nodes;
+    for (const auto& root : roots_) {
+        if (root->IsActiveInHierarchy() || search == Search::IncludeInactive) root->CollectSubtree(search, nodes);
+    }
+    return nodes;
+}
+
+Node* Scene::Find(std::string_view path) const {
+    const std::size_t slash = path.find('/');
+    for (Node* node : AllNodes()) {
+        if (node->Name() != path.substr(0, slash)) continue;
+        if (Node* const found = slash == std::string_view::npos ? node : node->Find(path.substr(slash + 1))) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+Node* Scene::FindWithTag(std::string_view tag) const {
+    const std::vector<Node*> nodes = AllNodes();
+    const auto found = std::ranges::find(nodes, tag, &Node::Tag);
+    return found == nodes.end() ? nullptr : *found;
+}
+
+void Scene::NoteRunning(Component& component) {
+    if (!std::exchange(component.listed_, true)) running_.push_back(&component);
+    if (!component.started_) unstarted_.emplace_back(&component);
+}
+
+void Scene::StartNewComponents() {
+    while (!unstarted_.empty()) {
+        for (const Handle<Component>& component : std::exchange(unstarted_, {})) {
+            if (!component || !component->running_ || std::exchange(component->started_, true)) continue;
+            console::RunGuarded([&] { component->OnStart(); });
+        }
+    }
+}
+
+void Scene::Update() {
+    CallRunning(&Component::OnUpdate);
+}
+
+void Scene::LateUpdate() {
+    CallRunning(&Component::OnLateUpdate);
+}
+
+void Scene::CallRunning(void (Component::*hook)()) {
+    // By index, because hooks enable further components.
+    for (std::size_t i = 0, count = running_.size(); i < count; ++i) {
+        Component& component = *running_[i];
+        if (component.running_ && component.started_) console::RunGuarded([&] { (component.*hook)(); });
+    }
+}
+
+void Scene::DeliverPause(bool paused) {
+    CallCreated([paused](Component& component) { component.OnAppPause(paused); });
+}
+
+void Scene::DeliverQuit() {
+    CallCreated(&Component::OnAppQuit);
+}
+
+void Scene::CallCreated(const std::function<void(Component&)>& hook) const {
+    for (Component* component : FindComponents<Component>()) {
+        if (component->created_ && !component->destroyed_) console::RunGuarded([&] { hook(*component); });
+    }
+}
+
+void Scene::FinishDestruction() {
+    while (!doomed_.empty()) {
+        for (Object* object : std::exchange(doomed_, {})) {
+            if (auto* const node = dynamic_cast<Node*>(object)) DestroyNow(*node);
+            if (auto* const component = dynamic_cast<Component*>(object)) DestroyNow(*component);
+        }
+    }
+    std::erase_if(running_, [](Component* component) {
+        component->listed_ = component->running_;
+        return !component->running_;
+    });
+    std::exchange(graveyard_, {});
+}
+
+void Scene::DestroyAll() {
+    while (!roots_.empty()) DestroyNow(*roots_.front());
+    FinishDestruction();
+}
+
+void Scene::DestroyNow(Node& node) {
+    if (std::exchange(node.destroyed_, true)) return;
+
+    // Parents first, and the children looked at afresh: a hook may rescue some by re-parenting them.
+    for (Component* component : node.GetComponents<Component>()) component->RunDestroyHooks();
+    for (Node* descendant : node.Subtree()) {
+        if (!descendant->IsAtOrBelow(node)) continue;
+        for (Component* component : descendant->GetComponents<Component>()) component->RunDestroyHooks();
+    }
+
+    for (Node* descendant : node.Subtree()) {
+        descendant->destroyed_ = true;
+        descendant->active_ = false;
+        descendant->activeInHierarchy_ = false;
+        descendant->ExpireHandles();
+        for (const auto& component : descendant->components_) component->Expire();
+    }
+    graveyard_.push_back(node.Detach());
+}
+
+void Scene::DestroyNow(Component& component) {
+    component.RunDestroyHooks();
+    component.Expire();
+
+    auto& siblings = component.node_->components_;
+    const auto place = std::ranges::find_if(siblings, [&](const auto& other) { return other.get() == &component; });
+    graveyard_.push_back(std::move(*place));
+    siblings.erase(place);
+}
+
+}  // namespace platform

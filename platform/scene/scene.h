@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/node.h"
+
+namespace platform {
+
+/// Owns every node of a run and calls the components' hooks.
+class Scene {
+public:
+    Scene() = default;
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    /// A snapshot, in draw order.
+    std::vector<Node*> Roots() const;
+    /// Depth first, in draw order.
+    std::vector<Node*> AllNodes(Search search = Search::ActiveOnly) const;
+
+    /// The first active node of that name; with slashes, the rest is a path below it.
+    Node* Find(std::string_view path) const;
+    /// The first active node with that tag.
+    Node* FindWithTag(std::string_view tag) const;
+
+    template <class T>
+    std::vector<T*> FindComponents(Search search = Search::ActiveOnly) const {
+        std::vector<T*> matches;
+        for (const Node* node : AllNodes(search)) {
+            for (T* const match : node->GetComponents<T>()) matches.push_back(match);
+        }
+        return matches;
+    }
+
+    template <class T>
+    T* FindComponent(Search search = Search::ActiveOnly) const {
+        const std::vector<T*> matches = FindComponents<T>(search);
+        return matches.empty() ? nullptr : matches.front();
+    }
+
+    // The steps of a frame, for `Runtime`. Components are called in the order in which they were enabled.
+    void StartNewComponents();
+    void Update();
+    void LateUpdate();
+    void FinishDestruction();
+
+    void DeliverPause(bool paused);
+    void DeliverQuit();
+    void DestroyAll();
+
+private:
+    friend class Component;
+    friend class Node;
+
+    void NoteRunning(Component& component);
+    void CallRunning(void (Component::*hook)());
+    void CallCreated(const std::function<void(Component&)>& hook) const;
+    void ScheduleDestruction(Object& nodeOrComponent) { doomed_.emplace_back(&nodeOrComponent); }
+    void DestroyNow(Node& node);
+    void DestroyNow(Component& component);
+
+    Node::List roots_;
+    // These may hold components that have stopped running; the end of the frame weeds them out.
+    std::vector<Component*> running_;
+    std::vector<Handle<Component>> unstarted_;
+    std::vector<Handle<Object>> doomed_;
+    // Destroyed, but kept until the end of the frame for the sake of plain pointers on the stack.
+    std::vector<std::unique_ptr<Object>> graveyard_;
+};
+
+}  // namespace platform
