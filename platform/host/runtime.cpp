@@ -1,0 +1,128 @@
+#include "platform/host/runtime.h"
+
+#include <stdexcept>
+
+#include "platform/motion/motion_system.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* kStoreFile = "prefs.db";
+
+Runtime* current = nullptr;
+
+Runtime& Current() {
+    if (!current) throw std::logic_error("no Runtime exists");
+    return *current;
+}
+
+}  // namespace
+
+Runtime::Runtime(RuntimeOptions options)
+    : options_(std::move(options)),
+      random_(options_.seed),
+      resources_(options_.device.assetFolder),
+      prefs_(options_.device.dataFolder / kStoreFile) {
+    if (current) throw std::logic_error("a Runtime exists already");
+    current = this;
+}
+
+Runtime::~Runtime() {
+    scheduler_.Workers().Stop();
+    scene_.DestroyAll();
+    scheduler_.Shutdown();
+    DestroyPerRunObjects();
+    // Those destructors may have made nodes or started tasks.
+    scene_.DestroyAll();
+    scheduler_.Shutdown();
+    DestroyPerRunObjects();
+    current = nullptr;
+}
+
+void Runtime::Tick(double seconds) {
+    time_.Advance(seconds);
+    scheduler_.RunPostedJobs();
+    scene_.StartNewComponents();
+    scene_.Update();
+    scheduler_.TestWaits(Scheduler::Phase::Update);
+    PerRun<MotionSystem>().Advance();
+    scene_.StartNewComponents();
+    scene_.LateUpdate();
+    scheduler_.TestWaits(Scheduler::Phase::EndOfFrame);
+    scene_.StartNewComponents();  // Nothing is drawn before it has started.
+    scene_.FinishDestruction();
+}
+
+void Runtime::SetPaused(bool paused) {
+    if (std::exchange(paused_, paused) == paused) return;
+    scene_.DeliverPause(paused);
+    if (paused) prefs_.Flush();
+}
+
+void Runtime::Quit() {
+    SetPaused(true);
+    scene_.DeliverQuit();
+    prefs_.Flush();
+    scheduler_.Workers().Stop();
+    scene_.DestroyAll();
+    prefs_.Flush();
+}
+
+void Runtime::DestroyPerRunObjects() {
+    while (!perRunInOrder_.empty()) {
+        auto [type, object] = std::move(perRunInOrder_.back());
+        perRunInOrder_.pop_back();
+        object.reset();
+        perRunByType_.erase(type);
+    }
+}
+
+void* detail::FindOrMakePerRun(const std::type_info& type, std::shared_ptr<void> (*make)()) {
+    Runtime& runtime = Current();
+    const std::scoped_lock lock(runtime.perRunMutex_);
+    if (const auto found = runtime.perRunByType_.find(type); found != runtime.perRunByType_.end()) {
+        return found->second;
+    }
+    // Made before it is listed, so that whatever its constructor asks for outlives it.
+    std::shared_ptr<void> object = make();
+    runtime.perRunInOrder_.emplace_back(type, object);
+    return runtime.perRunByType_[type] = object.get();
+}
+
+Resources& Assets() {
+    return Current().resources_;
+}
+
+WallClock& Clock() {
+    return *Current().options_.clock;
+}
+
+Scene& CurrentScene() {
+    return Current().scene_;
+}
+
+DeviceInfo& Device() {
+    return Current().options_.device;
+}
+
+PreferenceStore& Prefs() {
+    return Current().prefs_;
+}
+
+Random& Rng() {
+    return Current().random_;
+}
+
+Scheduler& Tasks() {
+    return Current().scheduler_;
+}
+
+FrameClock& Time() {
+    return Current().time_;
+}
+
+void RequestQuit() {
+    Current().quitRequested_ = true;
+}
+
+}  // namespace platform

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/base/random.h"
+#include "platform/host/device.h"
+#include "platform/host/services.h"
+#include "platform/resources/resources.h"
+#include "platform/scene/scene.h"
+#include "platform/storage/preference_store.h"
+#include "platform/tasks/scheduler.h"
+#include "platform/time/frame_clock.h"
+#include "platform/time/wall_clock.h"
+
+namespace platform {
+
+/// Everything that a run takes from outside, so that tests can choose all of it.
+struct RuntimeOptions {
+    DeviceInfo device;
+    std::shared_ptr<WallClock> clock;
+    std::uint32_t seed = 0;
+};
+
+/// One run of an app: its scene and its services, without window or input. There is one at a time, and
+/// the functions of services.h reach it.
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options);
+    /// Without `Quit` first this is as abrupt as a crash: no pause is delivered and nothing is flushed.
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    /// Runs one frame: posted jobs, starts, updates, waits, motion, late updates, end-of-frame waits and
+    /// at last the destruction of what was destroyed meanwhile.
+    void Tick(double seconds);
+
+    /// Tells the components of a change and, on pausing, flushes the store. Call it between frames only.
+    void SetPaused(bool paused);
+    bool IsPaused() const { return paused_; }
+
+    bool IsQuitRequested() const { return quitRequested_; }
+
+    /// Pauses, tells the components, destroys the scene and flushes the store.
+    void Quit();
+
+private:
+    friend Resources& Assets();
+    friend WallClock& Clock();
+    friend Scene& CurrentScene();
+    friend DeviceInfo& Device();
+    friend PreferenceStore& Prefs();
+    friend Random& Rng();
+    friend Scheduler& Tasks();
+    friend FrameClock& Time();
+    friend void RequestQuit();
+    friend void* detail::FindOrMakePerRun(const std::type_info&, std::shared_ptr<void> (*)());
+
+    void DestroyPerRunObjects();
+
+    RuntimeOptions options_;
+    Random random_;
+    Resources resources_;
+    PreferenceStore prefs_;
+    FrameClock time_;
+    Scheduler scheduler_;
+    Scene scene_;
+
+    std::recursive_mutex perRunMutex_;
+    std::unordered_map<std::type_index, void*> perRunByType_;
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> perRunInOrder_;
+
+    bool paused_ = false;
+    bool quitRequested_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,84 @@
+#include "platform/motion/clip_playback.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "platform/base/console.h"
+#include "platform/reflection/read_context.h"
+#include "platform/scene/node_path.h"
+
+namespace platform {
+namespace {
+
+constexpr double kTimeTolerance = 1e-5;
+
+[[noreturn]] void ThrowMissing(const Clip& clip, const Node& node, std::string_view what) {
+    throw JsonError(fmt::format("{}: {} has no \"{}\"", clip.Path(), node.Path(), what));
+}
+
+Node& FindNode(const Clip& clip, Node& root, const std::string& path) {
+    Node* const node = ResolveNodePath(root, path);
+    if (!node) ThrowMissing(clip, root, path);
+    return *node;
+}
+
+}  // namespace
+
+ClipPlayback::ClipPlayback(ClipPtr clip, Node& root) : clip_(std::move(clip)) {
+    for (const Clip::Track& track : clip_->Tracks()) {
+        Node& node = FindNode(*clip_, root, track.node);
+        Object* target = &node;
+        if (!track.component.empty()) {
+            const Type* const type = Type::Find(track.component);
+            target = type ? node.GetComponent(*type) : nullptr;
+            if (!target) ThrowMissing(*clip_, node, track.component);
+        }
+        const Member* const member = target->GetType().FindMember(track.member);
+        if (!member) ThrowMissing(*clip_, node, track.member);
+        tracks_.push_back({target, member});
+    }
+    for (const Clip::Call& call : clip_->Calls()) {
+        const Node& node = FindNode(*clip_, root, call.node);
+        Component* const target = node.GetComponentWithMethod(call.method);
+        if (!target) ThrowMissing(*clip_, node, call.method);
+        calls_.push_back({target, target->GetType().FindMethod(call.method)});
+    }
+}
+
+float ClipPlayback::NormalizedTime() const {
+    const float time = clip_->Length() > 0 ? static_cast<float>(time_ / clip_->Length()) : 0;
+    return finished_ ? std::max(time, 1.0F) : time;
+}
+
+void ClipPlayback::ShowPose() const {
+    const double time = clip_->IsLooping() ? std::fmod(time_, clip_->Length()) : finished_ ? clip_->Length() : time_;
+    for (std::size_t i = 0; i < tracks_.size(); ++i) {
+        const auto& [target, member] = tracks_[i];
+        if (target) member->Read(*target, clip_->Tracks()[i].Sample(static_cast<float>(time)), ReadContext());
+    }
+}
+
+void ClipPlayback::Advance(float seconds) {
+    time_ += seconds;
+    if (finished_ || stopped_) return;
+    finished_ = !clip_->IsLooping() && time_ >= clip_->Length() - kTimeTolerance;
+    ShowPose();
+    MakeDueCalls();
+}
+
+void ClipPlayback::MakeDueCalls() {
+    while (!calls_.empty() && !stopped_) {
+        const std::size_t loop = callsMade_ / calls_.size();
+        const std::size_t index = callsMade_ % calls_.size();
+        const Clip::Call& call = clip_->Calls()[index];
+        if (loop > 0 && !clip_->IsLooping()) return;
+        if (!finished_ && static_cast<double>(loop) * clip_->Length() + call.time > time_ + kTimeTolerance) return;
+
+        ++callsMade_;
+        const auto& [target, method] = calls_[index];
+        if (target) console::RunGuarded([&] { method->Invoke(*target, call.arguments); });
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/motion/clip.h"
+#include "platform/reflection/type.h"
+#include "platform/scene/node.h"
+
+namespace platform {
+
+/// One playing of a clip on a node tree.
+class ClipPlayback {
+public:
+    /// Throws, naming the clip, when it mentions a node, member or method that the tree lacks.
+    ClipPlayback(ClipPtr clip, Node& root);
+
+    const Clip& GetClip() const { return *clip_; }
+    /// Time played over the clip's length. It goes on past 1.
+    float NormalizedTime() const;
+    bool IsFinished() const { return finished_; }
+
+    /// Shows the clip as it is at the present time, calling nothing.
+    void ShowPose() const;
+    /// Moves on, shows the pose and makes the calls that were passed. A finished clip leaves the tree alone.
+    void Advance(float seconds);
+    /// Makes no further call, not even within a running `Advance`.
+    void Stop() { stopped_ = true; }
+
+private:
+    struct BoundTrack {
+        Handle<Object> target;
+        const Member* member;
+    };
+    struct BoundCall {
+        Handle<Object> target;
+        const Method* method;
+    };
+
+    void MakeDueCalls();
+
+    ClipPtr clip_;
+    std::vector<BoundTrack> tracks_;
+    std::vector<BoundCall> calls_;
+    double time_ = 0;
+    std::size_t callsMade_ = 0;  // Across all loops.
+    bool finished_ = false;
+    bool stopped_ = false;
+};
+
+}  // namespace platform
