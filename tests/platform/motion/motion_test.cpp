@@ -1,0 +1,116 @@
+#include <gmock/gmock.h>
+
+#include "platform/motion/animator.h"
+#include "platform/motion/clip_player.h"
+#include "platform/motion/tween_path.h"
+#include "platform/motion/tweens.h"
+#include "platform/templates/template.h"
+#include "tests/platform/scene/probe.h"
+#include "tests/support/test_runtime.h"
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+
+class MotionTest : public testing::Test, public test::TestRuntime {
+protected:
+    static Node& Build(const char* json) { return Template(Assets(), "n", Json::parse(json)).Instantiate(); }
+
+    Node& node_ = Node::Create("node");
+};
+
+TEST_F(MotionTest, TheLaterTweenWinsAndAllCompleteInOrderOnAHiddenNode) {
+    std::vector<int> completed;
+    node_.SetActive(false);
+    TweenAnchoredPosition(node_, {100, 0}, 0.3F).OnComplete([&] { completed.push_back(1); });
+    TweenAnchoredPosition(node_, {0, 50}, 0.3F).OnComplete([&] { completed.push_back(2); });
+    Node& doomed = Node::Create("doomed");
+    TweenScale(doomed, 2, 0.3F).OnComplete([&] { completed.push_back(3); });
+    doomed.Destroy();
+
+    Step(18);
+
+    EXPECT_EQ(node_.AnchoredPosition(), Vec2(0, 50));
+    EXPECT_THAT(completed, ElementsAre(1, 2));
+}
+
+TEST_F(MotionTest, AnEndlessTurnCompletesAtOnce) {
+    const Tween turn = TweenRotation(node_, {0, 0, -360}, 1, Turn::ByWorldAxes).SetEase(Ease::Linear).SetLoops(-1);
+    Wait(1.25);
+    EXPECT_NEAR(node_.LocalEulerAngles().z, 270, 0.1);
+    turn.Kill(true);
+    EXPECT_TRUE(turn.IsComplete());
+    EXPECT_FALSE(turn.IsActive());
+}
+
+TEST_F(MotionTest, AKeptSequencePlaysBackToItsStart) {
+    int calls = 0;
+    const Tween sequence = Sequence(node_)
+                               .AppendInterval(0.5F)
+                               .Append(TweenAnchoredPosition(node_, {10, 0}, 0.5F))
+                               .Join(TweenScale(node_, 3, 0.5F))
+                               .AppendCallback([&] { ++calls; })
+                               .Append(TweenAnchoredPosition(node_, {10, 20}, 1).SetEase(Ease::Linear))
+                               .SetAutoKill(false);
+    Wait(1.5);
+    EXPECT_LT(glm::distance(node_.AnchoredPosition(), Vec2(10, 10)), 1e-3);
+    Wait(1);
+    EXPECT_TRUE(sequence.IsComplete());
+
+    sequence.PlayBackwards();
+    Wait(2.1);
+    EXPECT_EQ(node_.AnchoredPosition(), Vec2(0, 0));
+    EXPECT_EQ(node_.LocalScale(), Vec3(1));
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(MotionTest, APathIsWalkedAtAnEvenSpeed) {
+    Node& runner =
+        Build(R"({"components": {"TweenPath": {"points": [[0,0], [10,0], [30,0], [100,0]], "duration": 2}}})");
+    auto& path = runner.RequireComponent<TweenPath>();
+    path.GetTween().Goto(0.5F);
+    path.Play();
+    Wait(0.5);
+    EXPECT_NEAR(runner.LocalPosition().x, 50, 0.1);
+}
+
+TEST_F(MotionTest, AClipBlendsAndMakesItsCallsOnAHiddenNode) {
+    WriteAsset("Grow.json", R"({"tracks": [{"property": "Probe.amount", "keys": [[0, 2], [1, 4]]},
+        {"property": "scale", "keys": [[0, 1], [1, [3, 5]]]}], "events": [{"time": 1, "method": "Note", "args": ["end"]}]})");
+    Node& node = Build(R"({"active": false, "components": {"Probe": {}, "ClipPlayer": {"clips": ["Grow"]}}})");
+    auto& player = node.RequireComponent<ClipPlayer>();
+
+    ASSERT_TRUE(player.Play("Grow"));
+    Wait(0.5);
+    EXPECT_NEAR(node.RequireComponent<Probe>().amount, 3, 1e-3);
+    EXPECT_NEAR(node.LocalScale().y, 3, 1e-3);
+    Wait(2);
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_THAT(Probe::TakeJournal(), ElementsAre("n end"));
+}
+
+TEST_F(MotionTest, AnAnimatorReportsItsStateAtOnceAndFollowsTriggers) {
+    WriteAsset("Half.json", R"({"length": 0.5})");
+    auto& animator = Build(R"({"components": {"Animator": {"states": {"Idle": {"initial": true},
+        "Open": {"clip": "Half"}, "Pop": {"clip": "Half", "trigger": "pop", "next": "Idle"},
+        "Glow": {"clip": "Half", "layer": 1}}}}})")
+                         .RequireComponent<Animator>();
+    EXPECT_EQ(animator.CurrentState().name, "Idle");
+
+    animator.Play("Open");
+    Wait(0.5);
+    EXPECT_GE(animator.CurrentState().normalizedTime, 1);
+    animator.Play("Open");
+    EXPECT_EQ(animator.CurrentState().normalizedTime, 0);
+
+    animator.Play("Glow", 1);
+    animator.SetTrigger("pop");
+    EXPECT_EQ(animator.CurrentState().name, "Pop");
+    Wait(0.5);
+    EXPECT_EQ(animator.CurrentState().name, "Idle");
+    EXPECT_EQ(animator.CurrentState(1).name, "Glow");
+}
+
+}  // namespace
+}  // namespace platform
