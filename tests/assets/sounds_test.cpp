@@ -46,11 +46,11 @@ double LoudnessDecibels(std::span<const double> samples) {
     return 10 * std::log10(most / kWindow);
 }
 
-void ExpectClean(const std::string& name, double quietest, double loudest, std::size_t longest_milliseconds) {
+void ExpectClean(const std::string& name, double quietest, double loudest, std::size_t longestMilliseconds) {
     SCOPED_TRACE(name);
     const std::vector<double> file = ReadSamples(name);
     const std::span samples(file);
-    ASSERT_THAT(samples.size() / kSamplesPerMillisecond, AllOf(Ge(50U), Le(longest_milliseconds)));
+    ASSERT_THAT(samples.size() / kSamplesPerMillisecond, AllOf(Ge(50U), Le(longestMilliseconds)));
 
     EXPECT_LT(PeakDecibels(samples), -1.5);
     EXPECT_THAT(LoudnessDecibels(samples), AllOf(Ge(quietest - 0.5), Le(loudest + 0.5)));

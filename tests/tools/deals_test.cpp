@@ -13,8 +13,8 @@
 namespace deals {
 namespace {
 
-testing::AssertionResult Wins(const Deal& deal, int draw_count) {
-    Position position(deal.deck, draw_count);
+testing::AssertionResult Wins(const Deal& deal, int drawCount) {
+    Position position(deal.deck, drawCount);
     for (int index = 0; const Move move : deal.solution) {
         if (!position.Play(move)) return testing::AssertionFailure() << "move " << index << ": " << ToString(move);
         ++index;
@@ -30,9 +30,8 @@ Deck OrderedDeck() {
 
 class ShippedDeals : public testing::TestWithParam<int> {
 protected:
-    const int draw_count = GetParam();
-    const std::vector<Deal> deals =
-        ReadDeals(test::SourceFolder() / "assets/levels" / (TableName(draw_count) + ".tsv"));
+    const int drawCount = GetParam();
+    const std::vector<Deal> deals = ReadDeals(test::SourceFolder() / "assets/levels" / (TableName(drawCount) + ".tsv"));
 };
 
 INSTANTIATE_TEST_SUITE_P(Draw, ShippedDeals, testing::Values(1, 3), testing::PrintToStringParamName());
@@ -40,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Draw, ShippedDeals, testing::Values(1, 3), testing::Pri
 TEST_P(ShippedDeals, AreDistinctAndWonByTheirSolutions) {
     std::set<Deck> decks;
     for (int id = 0; const Deal& deal : deals) {
-        EXPECT_TRUE(Wins(deal, draw_count)) << "deal " << id;
+        EXPECT_TRUE(Wins(deal, drawCount)) << "deal " << id;
         decks.insert(deal.deck);
         ++id;
     }
@@ -50,7 +49,7 @@ TEST_P(ShippedDeals, AreDistinctAndWonByTheirSolutions) {
 
 TEST_P(ShippedDeals, StartWithThoseThatTheHintsWin) {
     for (int id = 0; id < kEasyDealCount; ++id) {
-        EXPECT_EQ(WinByHints(Position(deals.at(id).deck, draw_count)), deals.at(id).solution) << "deal " << id;
+        EXPECT_EQ(WinByHints(Position(deals.at(id).deck, drawCount)), deals.at(id).solution) << "deal " << id;
     }
 }
 
@@ -58,7 +57,7 @@ TEST_P(ShippedDeals, StartWithThoseThatTheHintsWin) {
 TEST(Position, RefusesIllegalMoves) {
     const struct {
         const char* what;
-        int draw_count;
+        int drawCount;
         Solution legal;
         Move illegal;
     } cases[] = {
@@ -71,8 +70,8 @@ TEST(Position, RefusesIllegalMoves) {
         {"a gap in rank", 1, {}, {29, 0}},
         {"a card of the same colour", 1, {kTouchStock, kTouchStock, kTouchStock}, {2, 4}},
     };
-    for (const auto& [what, draw_count, legal, illegal] : cases) {
-        Position position(OrderedDeck(), draw_count);
+    for (const auto& [what, drawCount, legal, illegal] : cases) {
+        Position position(OrderedDeck(), drawCount);
         for (const Move move : legal) ASSERT_TRUE(position.Play(move)) << what;
         EXPECT_FALSE(position.Play(illegal)) << what;
     }
@@ -80,7 +79,7 @@ TEST(Position, RefusesIllegalMoves) {
 
 TEST(Generator, FindsTheSameWinnableDealsOnAnyNumberOfThreads) {
     const auto generate = [](unsigned threads) {
-        return Generate({.draw_count = 3, .deal_count = 60, .seed = 7, .threads = threads}, [](const Progress&) {});
+        return Generate({.drawCount = 3, .dealCount = 60, .seed = 7, .threads = threads}, [](const Progress&) {});
     };
     const std::vector<Deal> deals = generate(1);
     ASSERT_EQ(deals.size(), 60U);

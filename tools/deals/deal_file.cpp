@@ -71,8 +71,8 @@ Deal ParseLine(std::string_view line, int id) {
 
 }  // namespace
 
-std::string TableName(int draw_count) {
-    return fmt::format("classic_{}", draw_count);
+std::string TableName(int drawCount) {
+    return fmt::format("classic_{}", drawCount);
 }
 
 std::string ToString(const Deck& deck) {

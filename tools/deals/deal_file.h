@@ -21,7 +21,7 @@ struct Deal {
 };
 
 /// "classic_1" or "classic_3": the name of a draw mode's table, and of its file without the ".tsv".
-std::string TableName(int draw_count);
+std::string TableName(int drawCount);
 
 /// The card ids joined by commas.
 std::string ToString(const Deck& deck);

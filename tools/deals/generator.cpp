@@ -32,7 +32,7 @@ std::optional<Solution> WinAnyhow(const Position& start) {
 
 /// Shuffles until a deck is proven. Each slot has a random stream of its own, so the threads' timing does not matter.
 Deal FindDeal(const Order& order, const Stage& stage, int slot, std::atomic<int>& shuffles) {
-    std::seed_seq seeds{order.seed, static_cast<std::uint32_t>(order.draw_count), stage.stream,
+    std::seed_seq seeds{order.seed, static_cast<std::uint32_t>(order.drawCount), stage.stream,
                         static_cast<std::uint32_t>(slot)};
     std::mt19937_64 random(seeds);
     Deck deck;
@@ -40,20 +40,20 @@ Deal FindDeal(const Order& order, const Stage& stage, int slot, std::atomic<int>
     while (true) {
         std::ranges::shuffle(deck, random);
         ++shuffles;
-        if (const auto solution = stage.prove(Position(deck, order.draw_count))) return {deck, *solution};
+        if (const auto solution = stage.prove(Position(deck, order.drawCount))) return {deck, *solution};
     }
 }
 
 std::vector<Deal> FindDeals(const Order& order, const Stage& stage,
                             const std::function<void(const Progress&)>& report) {
     std::vector<Deal> deals(stage.wanted);
-    std::atomic<int> next_slot = 0;
+    std::atomic<int> nextSlot = 0;
     std::atomic<int> shuffles = 0;
     std::mutex reporting;
     int found = 0;
 
     const auto work = [&] {
-        for (int slot = next_slot++; slot < stage.wanted; slot = next_slot++) {
+        for (int slot = nextSlot++; slot < stage.wanted; slot = nextSlot++) {
             deals[slot] = FindDeal(order, stage, slot, shuffles);
             const std::scoped_lock lock(reporting);
             report({stage.name, ++found, stage.wanted, shuffles});
@@ -72,7 +72,7 @@ std::vector<Deal> Generate(const Order& order, const std::function<void(const Pr
     std::ranges::sort(deals, {}, [](const Deal& deal) { return std::pair(deal.solution.size(), deal.deck); });
     deals.resize(kEasyDealCount);
 
-    const auto mixed = FindDeals(order, {"mixed", 1, order.deal_count - kEasyDealCount, WinAnyhow}, report);
+    const auto mixed = FindDeals(order, {"mixed", 1, order.dealCount - kEasyDealCount, WinAnyhow}, report);
     deals.insert(deals.end(), mixed.begin(), mixed.end());
     return deals;
 }

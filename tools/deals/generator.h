@@ -9,8 +9,8 @@
 namespace deals {
 
 struct Order {
-    int draw_count = 1;
-    int deal_count = 2000;  ///< At least kEasyDealCount.
+    int drawCount = 1;
+    int dealCount = 2000;  ///< At least kEasyDealCount.
     std::uint32_t seed = 1;
     unsigned threads = 1;  ///< Changes the speed only, never the deals.
 };

@@ -52,8 +52,8 @@ std::optional<Move> SendColumnTopHome(const Position& position) {
 std::optional<Move> PlayWasteTop(const Position& position) {
     const std::optional<Card> card = position.GetTalon().WasteTop();
     if (!card) return std::nullopt;
-    const auto to_column = Rank(*card) == kAce ? std::nullopt : ToColumn(position, *card);
-    return to_column ? to_column : ToFoundation(position, *card);
+    const auto toColumn = Rank(*card) == kAce ? std::nullopt : ToColumn(position, *card);
+    return toColumn ? toColumn : ToFoundation(position, *card);
 }
 
 std::optional<Move> TouchStock(const Position& position) {

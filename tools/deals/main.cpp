@@ -29,15 +29,15 @@ int main(int argc, char** argv) try {
     app.add_option("folder", folder, "Where to write, normally assets/levels")
         ->required()
         ->check(CLI::ExistingDirectory);
-    app.add_option("--count", order.deal_count, "Deals for each draw mode")
+    app.add_option("--count", order.dealCount, "Deals for each draw mode")
         ->check(CLI::Range(deals::kEasyDealCount, 1'000'000));
     app.add_option("--seed", order.seed, "The same seed gives the same deals");
     app.add_option("--threads", order.threads, "All cores by default")->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
-    for (const int draw_count : {1, 3}) {
-        order.draw_count = draw_count;
-        const std::filesystem::path file = folder / (deals::TableName(draw_count) + ".tsv");
+    for (const int drawCount : {1, 3}) {
+        order.drawCount = drawCount;
+        const std::filesystem::path file = folder / (deals::TableName(drawCount) + ".tsv");
         fmt::print(stderr, "{}\n", file.string());
         deals::WriteDeals(file, deals::Generate(order, ShowProgress));
     }

@@ -4,7 +4,7 @@
 
 namespace deals {
 
-Position::Position(const Deck& deck, int draw_count) : talon_(std::span(deck).first<Talon::kCapacity>(), draw_count) {
+Position::Position(const Deck& deck, int drawCount) : talon_(std::span(deck).first<Talon::kCapacity>(), drawCount) {
     auto next = deck.rbegin();
     for (int row = 0; row < kColumnCount; ++row) {
         for (int column = row; column < kColumnCount; ++column) columns_[column].cards.Push(*next++);
@@ -13,7 +13,7 @@ Position::Position(const Deck& deck, int draw_count) : talon_(std::span(deck).fi
 }
 
 std::optional<Card> Position::Top(int stack) const {
-    if (stack >= kFirstFoundation) return foundation_tops_[stack - kFirstFoundation];
+    if (stack >= kFirstFoundation) return foundationTops_[stack - kFirstFoundation];
     const auto& cards = columns_[stack].cards;
     return cards.Empty() ? std::nullopt : std::optional(cards.Top());
 }
@@ -25,7 +25,7 @@ bool Position::Accepts(int stack, Card card) const {
 }
 
 bool Position::IsWon() const {
-    return std::ranges::all_of(home_counts_, [](int count) { return count == kKing; });
+    return std::ranges::all_of(homeCounts_, [](int count) { return count == kKing; });
 }
 
 bool Position::Play(Move move) {
@@ -36,8 +36,8 @@ bool Position::Play(Move move) {
     return Accepts(move.stack, move.card) && (PlayFromWaste(move) || PlayFromColumn(move) || PlayFromFoundation(move));
 }
 
-std::optional<int> Position::FirstAccepting(Card card, int first_stack, int end_stack) const {
-    for (int stack = first_stack; stack < end_stack; ++stack) {
+std::optional<int> Position::FirstAccepting(Card card, int firstStack, int endStack) const {
+    for (int stack = firstStack; stack < endStack; ++stack) {
         if (Accepts(stack, card)) return stack;
     }
     return std::nullopt;
@@ -66,10 +66,10 @@ bool Position::PlayFromColumn(Move move) {
 }
 
 bool Position::PlayFromFoundation(Move move) {
-    const auto top = std::ranges::find(foundation_tops_, move.card);
-    if (top == foundation_tops_.end()) return false;
+    const auto top = std::ranges::find(foundationTops_, move.card);
+    if (top == foundationTops_.end()) return false;
     *top = Rank(move.card) == kAce ? std::nullopt : std::optional<Card>(move.card - 1);
-    --home_counts_[Suit(move.card)];
+    --homeCounts_[Suit(move.card)];
     Put(move.card, move.stack);
     return true;
 }
@@ -78,8 +78,8 @@ void Position::Put(Card card, int stack) {
     if (stack < kColumnCount) {
         columns_[stack].cards.Push(card);
     } else {
-        foundation_tops_[stack - kFirstFoundation] = card;
-        ++home_counts_[Suit(card)];
+        foundationTops_[stack - kFirstFoundation] = card;
+        ++homeCounts_[Suit(card)];
     }
 }
 

@@ -22,7 +22,7 @@ struct Column {
 /// A table under the game's rules, small enough to copy at each step of a search.
 class Position {
 public:
-    Position(const Deck& deck, int draw_count);
+    Position(const Deck& deck, int drawCount);
 
     const std::array<Column, kColumnCount>& Columns() const { return columns_; }
     const Talon& GetTalon() const { return talon_; }
@@ -31,7 +31,7 @@ public:
     std::optional<Card> Top(int stack) const;
 
     /// How many cards of the suit are on their foundation.
-    int HomeCount(int suit) const { return home_counts_[suit]; }
+    int HomeCount(int suit) const { return homeCounts_[suit]; }
 
     /// The placement rule alone: it does not ask where the card is now.
     bool Accepts(int stack, Card card) const;
@@ -47,15 +47,15 @@ public:
     bool Play(Move move);
 
 private:
-    std::optional<int> FirstAccepting(Card card, int first_stack, int end_stack) const;
+    std::optional<int> FirstAccepting(Card card, int firstStack, int endStack) const;
     bool PlayFromWaste(Move move);
     bool PlayFromColumn(Move move);
     bool PlayFromFoundation(Move move);
     void Put(Card card, int stack);
 
     std::array<Column, kColumnCount> columns_;
-    std::array<std::optional<Card>, kSuitCount> foundation_tops_;
-    std::array<int, kSuitCount> home_counts_{};
+    std::array<std::optional<Card>, kSuitCount> foundationTops_;
+    std::array<int, kSuitCount> homeCounts_{};
     Talon talon_;
 };
 

@@ -25,7 +25,7 @@ constexpr int kSplitRun = 0;
 struct Step {
     Move move;
     int promise = 0;
-    bool from_talon = false;
+    bool fromTalon = false;
 };
 
 /// Equal for positions that offer the same moves, whatever the order of their columns and foundations.
@@ -40,16 +40,16 @@ std::uint64_t Fingerprint(const Position& position) {
 
     // The cursor matters only when it is out of step with a fresh pass.
     const Talon& talon = position.GetTalon();
-    const bool in_step = talon.StockIsEmpty() || talon.WasteSize() % talon.DrawCount() == 0;
-    std::uint64_t sum = hash(talon.Cards(), (in_step ? 1U : 1U + talon.WasteSize()) << 16U);
+    const bool inStep = talon.StockIsEmpty() || talon.WasteSize() % talon.DrawCount() == 0;
+    std::uint64_t sum = hash(talon.Cards(), (inStep ? 1U : 1U + talon.WasteSize()) << 16U);
     for (const Column& column : position.Columns()) sum += hash(column.cards.Cards(), column.hidden << 8U);
     return sum;
 }
 
 /// A card is not needed on the table once both cards that could lie on it are home.
 bool IsSpare(const Position& position, Card card) {
-    const int other_colour = IsRed(card) ? 0 : 1;
-    const int home = std::min(position.HomeCount(other_colour), position.HomeCount(other_colour + 2));
+    const int otherColour = IsRed(card) ? 0 : 1;
+    const int home = std::min(position.HomeCount(otherColour), position.HomeCount(otherColour + 2));
     return Rank(card) <= 2 || Rank(card) <= home + 1;
 }
 
@@ -136,7 +136,7 @@ public:
 
 private:
     Position After(Position position, const Step& step) {
-        while (step.from_talon && position.GetTalon().WasteTop() != step.move.card) Play(position, kTouchStock);
+        while (step.fromTalon && position.GetTalon().WasteTop() != step.move.card) Play(position, kTouchStock);
         Play(position, step.move);
         return position;
     }

@@ -20,10 +20,10 @@ std::string Sql(const char* format, Arguments... arguments) {
     return text.get();
 }
 
-std::string TableScript(const std::filesystem::path& deal_file) {
-    const std::string table = deal_file.stem();
+std::string TableScript(const std::filesystem::path& dealFile) {
+    const std::string table = dealFile.stem();
     std::string script = Sql(R"(CREATE TABLE "%w" (Id INTEGER PRIMARY KEY, Cards TEXT NOT NULL);)", table.c_str());
-    for (int id = 0; const deals::Deal& deal : deals::ReadDeals(deal_file)) {
+    for (int id = 0; const deals::Deal& deal : deals::ReadDeals(dealFile)) {
         script += Sql(R"(INSERT INTO "%w" VALUES (%d, %Q);)", table.c_str(), id++, deals::ToString(deal.deck).c_str());
     }
     return script;
@@ -47,7 +47,7 @@ int main(int argc, char** argv) try {
     if (argc < 3) throw std::runtime_error("usage: level_packer DATABASE DEAL_FILE...");
 
     std::string script = "BEGIN;";
-    for (const char* deal_file : std::span(argv + 2, argv + argc)) script += TableScript(deal_file);
+    for (const char* dealFile : std::span(argv + 2, argv + argc)) script += TableScript(dealFile);
     CreateDatabase(argv[1], script + "COMMIT;");
     return 0;
 } catch (const std::exception& error) {

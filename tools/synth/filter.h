@@ -21,17 +21,17 @@ public:
 
     Bands Process(Sample input, double hertz, double q = kFlatQ) {
         const double g = std::tan(kPi * hertz / kSampleRate);
-        const Sample high = (input - (1 / q + g) * band_state_ - low_state_) / (1 + g / q + g * g);
-        const Sample band = g * high + band_state_;
-        const Sample low = g * band + low_state_;
-        band_state_ = g * high + band;
-        low_state_ = g * band + low;
+        const Sample high = (input - (1 / q + g) * bandState_ - lowState_) / (1 + g / q + g * g);
+        const Sample band = g * high + bandState_;
+        const Sample low = g * band + lowState_;
+        bandState_ = g * high + band;
+        lowState_ = g * band + low;
         return {low, band / q, high};
     }
 
 private:
-    Sample band_state_{0};
-    Sample low_state_{0};
+    Sample bandState_{0};
+    Sample lowState_{0};
 };
 
 }  // namespace synth

@@ -12,14 +12,14 @@
 
 namespace {
 
-synth::Signal Synthesise(const std::filesystem::path& recipe_file, const synth::Instruments& instruments) {
-    const synth::Recipe recipe = synth::ReadRecipe(recipe_file);
+synth::Signal Synthesise(const std::filesystem::path& recipeFile, const synth::Instruments& instruments) {
+    const synth::Recipe recipe = synth::ReadRecipe(recipeFile);
     try {
         synth::Signal signal = synth::Perform(recipe, instruments);
         synth::Master(recipe, signal);
         return signal;
     } catch (const std::runtime_error& error) {
-        throw std::runtime_error(fmt::format("{}: {}", recipe_file.string(), error.what()));
+        throw std::runtime_error(fmt::format("{}: {}", recipeFile.string(), error.what()));
     }
 }
 

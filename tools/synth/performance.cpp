@@ -45,11 +45,11 @@ public:
     NoiseBand(const Layer& layer, Dice& dice) : layer_(layer), dice_(dice) {}
 
     double Next(double hertz) {
-        if (frame_++ % FramesIn(1 / kGrainsPerSecond) == 0) grain_gain_ = Amplitude(12 * layer_.grain * dice_.Roll());
-        const double once = first_.Process(dice_.Roll() * grain_gain_, hertz, layer_.q).band;
+        if (frame_++ % FramesIn(1 / kGrainsPerSecond) == 0) grainGain_ = Amplitude(12 * layer_.grain * dice_.Roll());
+        const double once = first_.Process(dice_.Roll() * grainGain_, hertz, layer_.q).band;
         const double twice = second_.Process(once, hertz, layer_.q).band;
-        const double passed_share = kPi / 2 * hertz / layer_.q / kSampleRate;
-        return twice * std::sqrt(1.5 / passed_share);
+        const double passedShare = kPi / 2 * hertz / layer_.q / kSampleRate;
+        return twice * std::sqrt(1.5 / passedShare);
     }
 
 private:
@@ -58,7 +58,7 @@ private:
     Filter<double> first_;
     Filter<double> second_;
     std::size_t frame_ = 0;
-    double grain_gain_ = 1;
+    double grainGain_ = 1;
 };
 
 void AddLayer(const Layer& layer, const Strike& strike, auto source, Signal& signal) {

@@ -20,9 +20,9 @@ void WriteWav(const std::filesystem::path& file, const Signal& signal) {
         for (int byte = 0; byte < bytes; ++byte) out.put(static_cast<char>(value >> 8 * byte));
     };
 
-    const std::int64_t data_bytes = std::ssize(signal) * kFrameBytes;
+    const std::int64_t dataBytes = std::ssize(signal) * kFrameBytes;
     out << "RIFF";
-    put(4, kHeaderBytesAfterSize + data_bytes);
+    put(4, kHeaderBytesAfterSize + dataBytes);
     out << "WAVEfmt ";
     put(4, kFormatBytes);
     put(2, kPcm);
@@ -32,7 +32,7 @@ void WriteWav(const std::filesystem::path& file, const Signal& signal) {
     put(2, kFrameBytes);
     put(2, std::int64_t{kSampleBytes} * 8);
     out << "data";
-    put(4, data_bytes);
+    put(4, dataBytes);
     for (const Frame& frame : signal) {
         for (const double sample : {frame.x, frame.y}) {
             put(kSampleBytes, std::lround(sample * std::numeric_limits<std::int16_t>::max()));
