@@ -120,12 +120,6 @@ float Display::Dpi() const {
     return dpi > 0 ? dpi : kDefaultDpi;
 }
 
-std::string Display::SystemLocale() const {
-    const CResource<SDL_Locale, SDL_free> preferred(SDL_GetPreferredLocales());
-    if (!preferred || !preferred->language) return {};
-    return preferred->country ? fmt::format("{}_{}", preferred->language, preferred->country) : preferred->language;
-}
-
 std::vector<input::Event> Display::PollEvents(std::chrono::milliseconds timeout) {
     if (timeout.count() > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(timeout.count()));
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {

@@ -39,9 +39,6 @@ public:
     /// Screen pixels to the inch; 96 when the system does not say.
     float Dpi() const;
 
-    /// The user's locale, such as "pt_BR"; empty when the system does not say.
-    std::string SystemLocale() const;
-
     /// What has happened since the last call. When nothing has, waits for it up to the timeout.
     std::vector<input::Event> PollEvents(std::chrono::milliseconds timeout = {});
 

@@ -106,7 +106,11 @@ const Type& Type::Register(const std::type_info& id, void (*describe)(Type&)) {
 const Type* Type::Find(std::string_view name) {
     Registry& registry = GetRegistry();
     const std::scoped_lock lock(registry.mutex);
-    if (const auto exact = registry.byFullName.find(name); exact != registry.byFullName.end()) return exact->second;
+    // The engine's own classes keep their short names when a higher layer has a namesake.
+    for (const std::string& fullName : {std::string(name), "platform." + std::string(name)}) {
+        if (const auto found = registry.byFullName.find(fullName); found != registry.byFullName.end())
+            return found->second;
+    }
     return registry.byShortName.count(name) == 1 ? registry.byShortName.find(name)->second : nullptr;
 }
 

@@ -31,6 +31,9 @@ struct Sprite {
     /// From a PNG or JPEG of unknown quality, such as a download. Null unless all of it decodes.
     static SpritePtr FromImageBytes(std::string_view encoded, std::string name = {});
 
+    /// A copy of the sprite's pixels; empty when its texture is damaged. Slow: it decodes the whole texture.
+    Bitmap ToBitmap() const;
+
     std::string name;
     TexturePtr texture;
     Rect uv{0, 0, 1, 1};  ///< Y grows upwards, as everywhere.

@@ -12,6 +12,7 @@
 namespace platform {
 
 class Node;
+class UiComponent;
 
 /// A call that a template hangs on a component's event. Unlike a listener added by code, it is cloned.
 struct Binding {
@@ -53,6 +54,9 @@ public:
 
     /// The node's name, then the type in parentheses.
     std::string ToString() const override;
+
+    /// Spares the walks of every frame a `dynamic_cast`.
+    virtual UiComponent* AsUiComponent() { return nullptr; }
 
 protected:
     /// Once, when the node is first active in the hierarchy, enabled or not. A template's whole tree exists by

@@ -1,0 +1,79 @@
+#include "platform/host/app.h"
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <random>
+
+#include <fmt/format.h>
+
+#include "platform/host/command_line.h"
+#include "platform/host/console_log.h"
+#include "platform/host/display.h"
+#include "platform/host/environment.h"
+#include "platform/host/main_loop.h"
+#include "platform/host/runtime.h"
+#include "platform/storage/folder_lock.h"
+
+namespace platform {
+namespace {
+
+// Monitors misreport their size, and touch distances are derived from this.
+constexpr float kLowestDpi = 72;
+constexpr float kHighestDpi = 240;
+
+#ifdef NDEBUG
+constexpr bool kIsDebugBuild = false;
+#else
+constexpr bool kIsDebugBuild = true;
+#endif
+
+/// The display turns SIGINT and SIGTERM into a request to quit; a closed terminal should end the app as gently.
+void HandleSignals() {
+    std::signal(SIGPIPE, SIG_IGN);
+    if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
+}
+
+void Run(const AppDescription& app, const CommandLine& options) {
+    DeviceInfo device;
+    device.assetFolder = FindAssetFolder(app.folderName);
+    device.dataFolder = DataFolder(app.folderName);
+    const FolderLock lock(device.dataFolder);
+    const ConsoleLog log(device.dataFolder / (app.folderName + ".log"), options.verbose);
+
+    HandleSignals();
+    Display display({.title = app.title, .size = options.size});
+    device.screenSize = display.GetLetterbox().ScreenSize();
+    device.dpi = std::clamp(display.Dpi(), kLowestDpi, kHighestDpi);
+    device.locale = UserLocale();
+    device.uniqueId = LoadOrCreateUniqueId(device.dataFolder);
+    device.appVersion = app.version;
+    device.isDebugBuild = kIsDebugBuild;
+    console::Info(fmt::format("{} {} starts at {}x{} in {}", app.title, app.version, device.screenSize.x,
+                              device.screenSize.y, device.locale));
+
+    Runtime runtime({std::move(device), std::make_shared<SystemClock>(), std::random_device()()});
+    MainLoop loop(display, runtime);
+    app.start();
+    if (const SpritePtr icon = app.icon.empty() ? nullptr : Assets().LoadSprite(app.icon)) {
+        display.SetIcon(icon->ToBitmap());
+    }
+    loop.Run();
+}
+
+}  // namespace
+
+int RunApp(int argc, const char* const* argv, const AppDescription& app) {
+    const CommandLine options = ParseCommandLine(argc, argv, app);
+    if (options.exitCode) return *options.exitCode;
+
+    try {
+        Run(app, options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", app.title, error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/host/app.h"
+#include "platform/rendering/bitmap.h"
+
+namespace platform {
+
+struct CommandLine {
+    std::optional<PixelSize> size;
+    bool verbose = false;
+    /// Set when there is nothing to run: the help, the version or a mistake has been printed.
+    std::optional<int> exitCode;
+};
+
+CommandLine ParseCommandLine(int argc, const char* const* argv, const AppDescription& app);
+
+}  // namespace platform

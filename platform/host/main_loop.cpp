@@ -1,0 +1,106 @@
+#include "platform/host/main_loop.h"
+
+#include <algorithm>
+#include <thread>
+#include <utility>
+
+#include "platform/base/overloaded.h"
+#include "platform/host/frame.h"
+#include "platform/input/event_system.h"
+#include "platform/ui/layout/layout.h"
+#include "platform/ui/stage.h"
+
+namespace platform {
+namespace {
+
+/// A signal does not always interrupt the wait for events, so a paused loop looks up this often.
+constexpr std::chrono::milliseconds kPausedWait{250};
+
+}  // namespace
+
+MainLoop::MainLoop(Display& display, Runtime& runtime) : display_(display), runtime_(runtime) {
+    CurrentStage().SetDeviceScale(display_.GetLetterbox().Scale());
+}
+
+void MainLoop::Run() {
+    lastFrame_ = nextFrame_ = Clock::now();
+    // Even an app that starts without the focus shows its first picture.
+    RunFrame();
+    DrawIfChanged();
+
+    while (!runtime_.IsQuitRequested()) {
+        if (!runtime_.IsPaused()) SleepUntilNextFrame();
+        const auto patience = runtime_.IsPaused() ? kPausedWait : std::chrono::milliseconds();
+        for (const input::Event& event : display_.PollEvents(patience)) Handle(event);
+
+        if (!runtime_.IsPaused()) RunFrame();
+        if (!isMinimized_ && (!runtime_.IsPaused() || needsRepaint_)) DrawIfChanged();
+    }
+    SetAppPaused(runtime_, true);
+    runtime_.Quit();
+}
+
+void MainLoop::Handle(const input::Event& event) {
+    const auto deliver = [this](const auto& input) {
+        if (!runtime_.IsPaused()) Input().Deliver(input);
+    };
+    const Overloaded handlers{
+        [&](const input::Pointer& pointer) {
+            // Not every desktop hands the focus to a window that is clicked.
+            if (pointer.phase == input::Pointer::Phase::Down) Handle(input::Focus{true});
+            deliver(pointer);
+        },
+        [this](const input::Focus& focus) {
+            hasFocus_ = focus.hasFocus;
+            UpdatePause();
+        },
+        [this](const input::Minimize& minimize) {
+            isMinimized_ = minimize.isMinimized;
+            needsRepaint_ = true;
+            UpdatePause();
+        },
+        [this](const input::Resize&) {
+            CurrentStage().SetDeviceScale(display_.GetLetterbox().Scale());
+            UpdateLayout();  // The canvas passes the new scale on to the atlases.
+            needsRepaint_ = true;
+        },
+        [this](const input::Expose&) { needsRepaint_ = true; },
+        [](const input::Quit&) { RequestQuit(); },
+        deliver,
+    };
+    std::visit(handlers, event);
+}
+
+void MainLoop::UpdatePause() {
+    const bool paused = isMinimized_ || !hasFocus_;
+    if (paused == runtime_.IsPaused()) return;
+    SetAppPaused(runtime_, paused);
+    lastFrame_ = nextFrame_ = Clock::now();
+}
+
+void MainLoop::RunFrame() {
+    const Clock::time_point now = Clock::now();
+    AdvanceFrame(runtime_, std::chrono::duration<double>(now - std::exchange(lastFrame_, now)).count());
+
+    const bool takesText = Input().Focus() != nullptr;
+    if (std::exchange(takesText_, takesText) != takesText) display_.SetTextInput(takesText);
+    if (TakeMinimizeRequest()) display_.Minimize();
+}
+
+void MainLoop::DrawIfChanged() {
+    CurrentStage().Draw(next_);
+    if (!std::exchange(needsRepaint_, false) && next_ == shown_) return;
+
+    std::swap(shown_, next_);
+    renderer_.Render(shown_, display_.GetLetterbox());
+    display_.Present();
+}
+
+void MainLoop::SleepUntilNextFrame() {
+    // A late frame moves the beat; the next ones do not hurry to catch up.
+    const auto period = Clock::duration(std::chrono::seconds(1)) / Time().TargetFrameRate();
+    nextFrame_ = std::max(nextFrame_ + period, Clock::now());
+    std::this_thread::sleep_until(nextFrame_);
+}
+
+}  // namespace platform

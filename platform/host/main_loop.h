@@ -1,0 +1,42 @@
+#pragma once
+
+#include <chrono>
+
+#include "platform/host/display.h"
+#include "platform/host/runtime.h"
+#include "platform/rendering/renderer.h"
+
+namespace platform {
+
+/// Runs frames in a window at the target rate, and draws those that differ from the one before.
+/// While the window is minimised or has no focus it only waits.
+class MainLoop {
+public:
+    MainLoop(Display& display, Runtime& runtime);
+
+    /// Returns once the window was closed or the app asked to quit, and the run has been ended in good order.
+    void Run();
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void Handle(const input::Event& event);
+    void UpdatePause();
+    void RunFrame();
+    void DrawIfChanged();
+    void SleepUntilNextFrame();
+
+    Display& display_;
+    Runtime& runtime_;
+    Renderer renderer_;
+    DrawList shown_;
+    DrawList next_;
+    Clock::time_point lastFrame_;
+    Clock::time_point nextFrame_;
+    bool hasFocus_ = true;
+    bool isMinimized_ = false;
+    bool needsRepaint_ = true;
+    bool takesText_ = false;
+};
+
+}  // namespace platform

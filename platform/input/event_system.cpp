@@ -1,0 +1,87 @@
+#include "platform/input/event_system.h"
+
+#include <utility>
+
+#include "platform/base/console.h"
+#include "platform/host/device.h"
+#include "platform/host/services.h"
+#include "platform/ui/stage.h"
+
+namespace platform {
+namespace {
+
+constexpr float kDragThresholdInInches = 0.1F;
+
+}  // namespace
+
+EventSystem& Input() {
+    return PerRun<EventSystem>();
+}
+
+EventSystem::EventSystem() : dragThreshold_(Device().dpi * kDragThresholdInInches) {}
+
+std::vector<Touch> EventSystem::Touches() const {
+    std::vector<Touch> touches;
+    for (const auto& [id, tracker] : trackers_) {
+        if (tracker.IsDown()) touches.push_back({id, tracker.State().position});
+    }
+    return touches;
+}
+
+void EventSystem::SetFocus(KeyboardHandler* focus) {
+    KeyboardHandler* const former = std::exchange(focus_, focus);
+    if (former && former != focus) console::RunGuarded([former] { former->OnFocusLost(); });
+}
+
+void EventSystem::CancelPointers() {
+    for (auto& [id, tracker] : trackers_) tracker.Cancel();
+}
+
+void EventSystem::Deliver(const input::Pointer& pointer) {
+    PointerTracker& tracker = TrackerOf(pointer.id);
+    if (!tracker.IsDown()) {
+        const bool isShutOut = !multiTouch_ && !Touches().empty();
+        const bool isStrayFinger = pointer.id != input::kMouseId && pointer.phase != input::Pointer::Phase::Down;
+        if (isShutOut || isStrayFinger) return;
+    }
+
+    pointerPosition_ = pointer.position;
+    switch (pointer.phase) {
+        case input::Pointer::Phase::Down: Press(tracker, pointer.position); break;
+        case input::Pointer::Phase::Move: tracker.Move(pointer.position, dragThreshold_); break;
+        case input::Pointer::Phase::Up: tracker.Release(pointer.position); break;
+    }
+}
+
+void EventSystem::Press(PointerTracker& tracker, Vec2 position) {
+    pointerPressed_ = true;
+    if (const auto* const focused = dynamic_cast<Component*>(Focus())) {
+        const Node* const hit = CurrentStage().HitTest(position);
+        if (!hit || !hit->IsAtOrBelow(focused->GetNode())) SetFocus(nullptr);
+    }
+    tracker.Press(position);
+}
+
+void EventSystem::Deliver(const input::Wheel& wheel) {
+    TrackerOf(input::kMouseId).Scroll(wheel.position, wheel.notches);
+}
+
+void EventSystem::Deliver(const input::Key& key) {
+    if (!key.isDown) return;
+    if (focus_) {
+        console::RunGuarded([&] { focus_->OnKey(key.code); });
+    } else if (!key.isRepeat) {
+        pressedKeys_.insert(key.code);
+    }
+}
+
+void EventSystem::Deliver(const input::Text& text) {
+    if (focus_) console::RunGuarded([&] { focus_->OnTextInput(text.text); });
+}
+
+void EventSystem::EndFrame() {
+    pressedKeys_.clear();
+    pointerPressed_ = false;
+}
+
+}  // namespace platform

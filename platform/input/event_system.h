@@ -1,0 +1,72 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <vector>
+
+#include "platform/host/input_event.h"
+#include "platform/input/handlers.h"
+#include "platform/input/pointer_tracker.h"
+
+namespace platform {
+
+/// The key that stands for a phone's back button.
+inline constexpr input::KeyCode kBackKey = input::KeyCode::Escape;
+
+struct Touch {
+    int id = 0;
+    Vec2 position{};
+};
+
+/// The run's input. It hands pointer events to the handlers of handlers.h, and keeps what updates may ask for.
+class EventSystem {
+public:
+    EventSystem();
+
+    /// How many screen pixels a press must travel to become a drag; a tenth of an inch at first.
+    float DragThreshold() const { return dragThreshold_; }
+    void SetDragThreshold(float pixels) { dragThreshold_ = pixels; }
+
+    /// With false, a pointer that comes down while another is down is ignored.
+    bool IsMultiTouchEnabled() const { return multiTouch_; }
+    void SetMultiTouchEnabled(bool enabled) { multiTouch_ = enabled; }
+
+    /// The pointers that are down, the mouse among them, in the order of their ids.
+    std::vector<Touch> Touches() const;
+    /// Of the pointer that acted last.
+    Vec2 PointerPosition() const { return pointerPosition_; }
+
+    /// True throughout the frame that follows the press. Keys that went to the focus do not count.
+    bool WasKeyPressed(input::KeyCode key) const { return pressedKeys_.contains(key); }
+    bool WasPointerPressed() const { return pointerPressed_; }
+
+    /// Who gets the keyboard. A press outside a focused component's node takes the focus away.
+    KeyboardHandler* Focus() const { return focus_; }
+    void SetFocus(KeyboardHandler* focus);
+
+    /// Ends every press, with its release and the end of its drag but without a click.
+    void CancelPointers();
+
+    // For the host, between frames.
+    void Deliver(const input::Pointer& pointer);
+    void Deliver(const input::Wheel& wheel);
+    void Deliver(const input::Key& key);
+    void Deliver(const input::Text& text);
+    void EndFrame();
+
+private:
+    PointerTracker& TrackerOf(int id) { return trackers_.try_emplace(id, id).first->second; }
+    void Press(PointerTracker& tracker, Vec2 position);
+
+    float dragThreshold_;
+    bool multiTouch_ = true;
+    std::map<int, PointerTracker> trackers_;
+    Vec2 pointerPosition_{};
+    std::set<input::KeyCode> pressedKeys_;
+    bool pointerPressed_ = false;
+    Handle<KeyboardHandler> focus_;
+};
+
+EventSystem& Input();
+
+}  // namespace platform

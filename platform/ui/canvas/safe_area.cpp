@@ -1,0 +1,24 @@
+#include "platform/ui/canvas/safe_area.h"
+
+#include "platform/host/device.h"
+#include "platform/host/services.h"
+#include "platform/reflection/reflect.h"
+
+namespace platform {
+
+REFLECT(SafeArea) {
+    type.Base<UiComponent>();
+}
+
+void SafeArea::OnEnable() {
+    GetNode().SetOffsets({0, 0}, {0, 0});
+    Fit();
+}
+
+void SafeArea::Fit() {
+    const DeviceInfo& device = Device();
+    const Rect area = device.SafeArea();
+    GetNode().SetAnchors(area.Min() / device.screenSize, area.Max() / device.screenSize);
+}
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/ui/ui_component.h"
+
+namespace platform {
+
+/// Keeps its node anchored to the part of the screen that no notch covers. The parent must cover the screen.
+class SafeArea : public UiComponent {
+public:
+    static void Describe(TypeBuilder<SafeArea>& type);
+
+    LayoutRole GetLayoutRole() const override { return LayoutRole::SizesSelf; }
+    void ApplyLayout(Axis /*axis*/) override { Fit(); }
+
+protected:
+    void OnEnable() override;
+
+private:
+    void Fit();
+};
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+#include "platform/ui/graphics/graphic.h"
+
+#include "platform/host/services.h"
+#include "platform/reflection/reflect.h"
+#include "platform/resources/resources.h"
+
+namespace platform {
+
+REFLECT(Graphic) {
+    type.Base<UiComponent>();
+    type.Field("color", &Graphic::color_);
+    type.Property("alpha", &Graphic::Alpha, &Graphic::SetAlpha);
+    type.Field("raycastTarget", &Graphic::raycastTarget_);
+    type.Field("hitMargin", &Graphic::hitMargin_);
+    type.Field("additive", &Graphic::additive_);
+    type.Property("material", &Graphic::ShaderName, &Graphic::SetShaderName);
+}
+
+void Graphic::Draw(DrawList& list, const UiState& state) {
+    const Color tint = color_ * state.tint;
+    if (tint.a <= 0) return;
+
+    quads_.clear();
+    BuildQuads(quads_, state.rect);
+    for (Quad& quad : quads_) {
+        quad.corners = state.ToScreen(quad.corners);
+        quad.color = quad.color * tint;
+        quad.additive = quad.additive || additive_;
+        quad.clip = state.clip;
+        list.Add(std::move(quad), material_.get());
+    }
+}
+
+bool Graphic::IsHit(Vec2 localPoint, const Rect& rect) const {
+    return raycastTarget_ && Rect::FromMinMax(rect.Min() - hitMargin_, rect.Max() + hitMargin_).Contains(localPoint);
+}
+
+std::string Graphic::ShaderName() const {
+    return material_ && material_->GetShader() ? material_->GetShader()->name : std::string();
+}
+
+void Graphic::SetShaderName(const std::string& name) {
+    material_ = name.empty() ? nullptr : Assets().CreateMaterial(name);
+    if (!material_ && !name.empty()) throw JsonError("there is no shader \"" + name + "\"");
+}
+
+}  // namespace platform

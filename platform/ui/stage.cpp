@@ -1,0 +1,61 @@
+#include "platform/ui/stage.h"
+
+#include <algorithm>
+
+#include "platform/base/console.h"
+#include "platform/host/services.h"
+#include "platform/scene/scene.h"
+
+namespace platform {
+
+Stage& CurrentStage() {
+    return PerRun<Stage>();
+}
+
+void Stage::Draw(DrawList& list) {
+    Collect(UiPass::Draw);
+    list.Clear();
+    for (const Visual& visual : visuals_) console::RunGuarded([&] { visual.component->Draw(list, visual.state); });
+}
+
+Node* Stage::HitTest(Vec2 point) {
+    Collect(UiPass::HitTest);
+    const auto hit = std::find_if(visuals_.rbegin(), visuals_.rend(), [point](const Visual& visual) {
+        const UiState& state = visual.state;
+        if (!state.hittable || (state.clip && !state.clip->Contains(point))) return false;
+        const std::optional<Vec2> local = state.ToLocal(point);
+        return local && visual.component->IsHit(*local, state.rect);
+    });
+    return hit == visuals_.rend() ? nullptr : &hit->component->GetNode();
+}
+
+void Stage::Collect(UiPass pass) {
+    visuals_.clear();
+    const UiState screen{.pass = pass, .deviceScale = deviceScale_};
+    for (const Node* root : CurrentScene().Roots()) {
+        if (root->IsActiveInHierarchy()) Collect(*root, screen);
+    }
+
+    const auto order = [](const Visual& visual) { return visual.state.sortOrder; };
+    if (!std::ranges::is_sorted(visuals_, {}, order)) std::ranges::stable_sort(visuals_, {}, order);
+}
+
+void Stage::Collect(const Node& node, const UiState& parent) {
+    UiState state = parent;
+    state.rect = node.LocalRectIn(parent.rect);
+    state.toScreen = parent.toScreen * node.LocalMatrixIn(parent.rect);
+    for (const auto& component : node.Components()) {
+        UiComponent* const ui = component->AsUiComponent();
+        if (ui) ui->IsEnabled() ? ui->Modify(state) : ui->ModifyWhileDisabled(state);
+    }
+    if (state.pass == UiPass::Draw && state.tint.a <= 0) return;
+
+    ForEachUiComponent(node, [&](UiComponent& component) {
+        if (component.IsVisual()) visuals_.push_back({&component, state});
+    });
+    for (int i = 0, count = node.ChildCount(); i < count; ++i) {
+        if (const Node& child = node.Child(i); child.IsActiveInHierarchy()) Collect(child, state);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/ui/ui_component.h"
+
+namespace platform {
+
+/// The scene as the player meets it: its visuals from back to front, by sort order and then by place in the tree.
+class Stage {
+public:
+    /// Replaces the list's contents with the scene's picture.
+    void Draw(DrawList& list);
+
+    /// The node of the frontmost raycast target at a screen point; null when there is none.
+    Node* HitTest(Vec2 point);
+
+    /// Device pixels per screen pixel; the host keeps it up to date.
+    float DeviceScale() const { return deviceScale_; }
+    void SetDeviceScale(float scale) { deviceScale_ = scale; }
+
+private:
+    struct Visual {
+        UiComponent* component;
+        UiState state;
+    };
+
+    void Collect(UiPass pass);
+    void Collect(const Node& node, const UiState& parent);
+
+    std::vector<Visual> visuals_;  // Kept between walks for its storage only.
+    float deviceScale_ = 1;
+};
+
+Stage& CurrentStage();
+
+}  // namespace platform
