@@ -36,7 +36,6 @@ public:
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
     }
     ~VideoSubsystem() {
@@ -58,6 +57,7 @@ PixelSize DefaultScreenSize() {
     return {unit * 9, unit * 16};
 }
 
+/// On X11 this gets a GLX context. Do not force EGL: there the software driver takes 8 ms more to present a frame.
 SDL_Window* CreateWindow(const std::string& title, PixelSize size) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
