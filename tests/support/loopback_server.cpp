@@ -1,0 +1,97 @@
+#include "tests/support/loopback_server.h"
+
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+namespace test {
+namespace {
+
+constexpr const char* kHost = "127.0.0.1";
+
+struct Reply {
+    int status = 404;
+    std::string body;
+    std::string location;
+    bool stalls = false;
+};
+
+}  // namespace
+
+struct LoopbackServer::State {
+    void Answer(const httplib::Request& request, httplib::Response& response) {
+        std::unique_lock lock(mutex);
+        requests.push_back({request.method, request.path, {request.params.begin(), request.params.end()}});
+
+        const Reply reply = replies[request.path];
+        if (reply.stalls) closing.wait(lock, [this] { return isClosing; });
+        response.status = reply.status;
+        response.set_content(reply.body, "application/octet-stream");
+        if (!reply.location.empty()) response.set_header("Location", reply.location);
+    }
+
+    void SetReply(const std::string& path, Reply reply) {
+        const std::lock_guard lock(mutex);
+        replies[path] = std::move(reply);
+    }
+
+    std::mutex mutex;
+    std::condition_variable closing;
+    bool isClosing = false;
+    std::map<std::string, Reply> replies;
+    std::vector<Request> requests;
+
+    httplib::Server server;
+    int port = 0;
+    std::jthread thread;
+};
+
+LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
+    setenv("no_proxy", kHost, 1);
+
+    State& state = *state_;
+    const auto answer = [&state](const auto& request, auto& response) { state.Answer(request, response); };
+    state.server.Get(".*", answer).Post(".*", answer);
+    state.port = state.server.bind_to_any_port(kHost);
+    if (state.port < 0) throw std::runtime_error("Cannot listen on the loopback interface");
+
+    state.thread = std::jthread([&state] { state.server.listen_after_bind(); });
+    while (!state.server.is_running()) std::this_thread::yield();  // Until then, stopping it would do nothing.
+}
+
+LoopbackServer::~LoopbackServer() {
+    {
+        const std::lock_guard lock(state_->mutex);
+        state_->isClosing = true;
+    }
+    state_->closing.notify_all();
+    state_->server.stop();
+}
+
+std::string LoopbackServer::Url(const std::string& path) const {
+    return fmt::format("http://{}:{}{}", kHost, state_->port, path);
+}
+
+void LoopbackServer::Serve(const std::string& path, std::string body, int status) {
+    state_->SetReply(path, {.status = status, .body = std::move(body)});
+}
+
+void LoopbackServer::Redirect(const std::string& path, std::string location) {
+    state_->SetReply(path, {.status = 302, .location = std::move(location)});
+}
+
+void LoopbackServer::Stall(const std::string& path) {
+    state_->SetReply(path, {.stalls = true});
+}
+
+std::vector<LoopbackServer::Request> LoopbackServer::Requests() const {
+    const std::lock_guard lock(state_->mutex);
+    return state_->requests;
+}
+
+}  // namespace test
