@@ -22,7 +22,8 @@ Runtime::Runtime(RuntimeOptions options)
     : options_(std::move(options)),
       random_(options_.seed),
       resources_(options_.device.assetFolder),
-      prefs_(options_.device.dataFolder / kStoreFile) {
+      prefs_(options_.device.dataFolder / kStoreFile),
+      audio_(options_.audio) {
     if (current) throw std::logic_error("a Runtime exists already");
     current = this;
 }
@@ -41,8 +42,10 @@ Runtime::~Runtime() {
 
 void Runtime::Tick(double seconds) {
     time_.Advance(seconds);
+    audio_.Advance(seconds);
     scheduler_.RunPostedJobs();
     scene_.StartNewComponents();
+    messages_.Advance(time_.Delta());
     scene_.Update();
     scheduler_.TestWaits(Scheduler::Phase::Update);
     PerRun<MotionSystem>().Advance();
@@ -93,6 +96,14 @@ Resources& Assets() {
     return Current().resources_;
 }
 
+AudioDevice& Audio() {
+    return Current().audio_;
+}
+
+Broadcaster& Broadcasts() {
+    return Current().broadcasts_;
+}
+
 WallClock& Clock() {
     return *Current().options_.clock;
 }
@@ -103,6 +114,10 @@ Scene& CurrentScene() {
 
 DeviceInfo& Device() {
     return Current().options_.device;
+}
+
+MessageDispatcher& Messages() {
+    return Current().messages_;
 }
 
 PreferenceStore& Prefs() {

@@ -7,9 +7,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/audio/audio_device.h"
 #include "platform/base/random.h"
 #include "platform/host/device.h"
 #include "platform/host/services.h"
+#include "platform/messaging/broadcaster.h"
+#include "platform/messaging/message_dispatcher.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/preference_store.h"
@@ -24,6 +27,7 @@ struct RuntimeOptions {
     DeviceInfo device;
     std::shared_ptr<WallClock> clock;
     std::uint32_t seed = 0;
+    AudioOptions audio;
 };
 
 /// One run of an app: its scene and its services, without window or input. There is one at a time, and
@@ -36,8 +40,8 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    /// Runs one frame: posted jobs, starts, updates, waits, motion, late updates, end-of-frame waits and
-    /// at last the destruction of what was destroyed meanwhile.
+    /// Runs one frame: posted jobs, starts, delayed messages, updates, waits, motion, late updates, end-of-frame waits
+    /// and at last the destruction of what was destroyed meanwhile.
     void Tick(double seconds);
 
     /// Tells the components of a change and, on pausing, flushes the store. Call it between frames only.
@@ -51,9 +55,12 @@ public:
 
 private:
     friend Resources& Assets();
+    friend AudioDevice& Audio();
+    friend Broadcaster& Broadcasts();
     friend WallClock& Clock();
     friend Scene& CurrentScene();
     friend DeviceInfo& Device();
+    friend MessageDispatcher& Messages();
     friend PreferenceStore& Prefs();
     friend Random& Rng();
     friend Scheduler& Tasks();
@@ -67,6 +74,9 @@ private:
     Random random_;
     Resources resources_;
     PreferenceStore prefs_;
+    AudioDevice audio_;
+    MessageDispatcher messages_;
+    Broadcaster broadcasts_;
     FrameClock time_;
     Scheduler scheduler_;
     Scene scene_;

@@ -6,7 +6,10 @@
 /// The services of the current run; see `Runtime`. Include the header of each one that you use.
 namespace platform {
 
+class AudioDevice;
+class Broadcaster;
 class FrameClock;
+class MessageDispatcher;
 class PreferenceStore;
 class Random;
 class Resources;
@@ -16,9 +19,12 @@ class WallClock;
 struct DeviceInfo;
 
 Resources& Assets();
+AudioDevice& Audio();
+Broadcaster& Broadcasts();
 WallClock& Clock();
 Scene& CurrentScene();
 DeviceInfo& Device();
+MessageDispatcher& Messages();
 PreferenceStore& Prefs();
 Random& Rng();
 Scheduler& Tasks();

@@ -40,6 +40,8 @@ TestRuntime::~TestRuntime() {
 void TestRuntime::Launch() {
     runtime_.emplace(options_);
     Assets().Overlay(folder_.Path() / "assets");
+    soundListener_ = Audio().played.Subscribe(
+        [this](const SoundClip& clip, const VoiceSettings&) { playedSounds_.push_back(clip.name); });
 }
 
 void TestRuntime::Step(int frames) {
@@ -74,6 +76,10 @@ void TestRuntime::WriteAsset(const std::string& file, const std::string& content
     const std::filesystem::path path = folder_.Path() / "assets" / file;
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << contents;
+}
+
+std::vector<std::string> TestRuntime::TakePlayedSounds() {
+    return std::exchange(playedSounds_, {});
 }
 
 bool TestRuntime::HasLogged(std::string_view text) const {

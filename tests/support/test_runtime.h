@@ -39,6 +39,9 @@ public:
     platform::Runtime& GetRuntime() { return *runtime_; }
     platform::ManualClock& GetClock() { return *clock_; }
 
+    /// The names of the clips that have started since the last call, in order.
+    std::vector<std::string> TakePlayedSounds();
+
     /// Whether a console line so far contains the text.
     bool HasLogged(std::string_view text) const;
     std::vector<std::string> ConsoleLines() const;
@@ -59,6 +62,8 @@ private:
     mutable std::mutex consoleMutex_;
     std::vector<std::string> lines_;
     std::vector<std::string> exceptions_;
+    std::vector<std::string> playedSounds_;
+    platform::Subscription soundListener_;
     std::optional<platform::Runtime> runtime_;
 };
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "platform/audio/sound_clip.h"
+
+struct Mix_Chunk;
+
+namespace platform {
+
+/// SDL_mixer behind `AudioDevice`. Each sound is known by a tag of the caller's; a call for a sound that has ended
+/// does nothing.
+class Mixer {
+public:
+    using Tag = std::uint64_t;
+
+    /// Called on the audio thread with interleaved stereo samples.
+    using Tap = std::function<void(std::span<const std::int16_t>)>;
+
+    /// Null when there is no sound device. With a tap the mix goes there instead of to a device.
+    static std::unique_ptr<Mixer> Open(Tap tap);
+    ~Mixer();
+
+    /// Decodes the clip, once, and gives its length in seconds; none when it is damaged.
+    std::optional<double> Load(const SoundClipPtr& clip);
+
+    /// The clip must have loaded. With every channel busy the sound goes unheard.
+    void Start(Tag tag, const SoundClipPtr& clip, float volume, bool loop);
+    void SetVolume(Tag tag, float volume);
+    void SetPaused(Tag tag, bool paused);
+    void Stop(Tag tag);
+
+private:
+    explicit Mixer(Tap tap);
+    std::optional<int> ChannelOf(Tag tag) const;
+
+    Tap tap_;
+    std::map<SoundClipPtr, std::shared_ptr<Mix_Chunk>> chunks_;
+    std::map<int, Tag> tagsByChannel_;
+};
+
+}  // namespace platform
