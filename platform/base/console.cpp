@@ -11,6 +11,7 @@ namespace {
 struct State {
     std::recursive_mutex mutex;
     Sink sink;
+    bool enabled = true;
 };
 
 State& GetState() {
@@ -26,8 +27,14 @@ Sink SetSink(Sink sink) {
     return std::exchange(GetState().sink, std::move(sink));
 }
 
+void SetEnabled(bool enabled) {
+    const std::scoped_lock lock(GetState().mutex);
+    GetState().enabled = enabled;
+}
+
 void Write(Level level, std::string_view line) {
     const std::scoped_lock lock(GetState().mutex);
+    if (!GetState().enabled) return;
     if (GetState().sink) {
         GetState().sink(level, line);
     } else if (level >= Level::Error) {

@@ -13,6 +13,7 @@
 #include "platform/host/environment.h"
 #include "platform/host/main_loop.h"
 #include "platform/host/runtime.h"
+#include "platform/standins/android/desktop_bridge.h"
 #include "platform/storage/folder_lock.h"
 
 namespace platform {
@@ -53,6 +54,10 @@ void Run(const AppDescription& app, const CommandLine& options) {
                               device.screenSize.y, device.locale));
 
     Runtime runtime({std::move(device), std::make_shared<SystemClock>(), std::random_device()()});
+    auto& bridge = PerRun<standins::DesktopBridge>();
+    const Subscription minimizing = bridge.minimizeRequested.Subscribe([&display] { display.Minimize(); });
+    const Subscription browsing = bridge.browserRequested.Subscribe(Display::OpenInBrowser);
+
     MainLoop loop(display, runtime);
     app.start();
     if (const SpritePtr icon = app.icon.empty() ? nullptr : Assets().LoadSprite(app.icon)) {

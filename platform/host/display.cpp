@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "platform/base/c_resource.h"
+#include "platform/base/console.h"
 #include "platform/host/input_translator.h"
 
 namespace platform {
@@ -138,6 +139,10 @@ void Display::SetIcon(const Bitmap& icon) {
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(icon.Pixels().data()), icon.Width(), icon.Height(), 32,
                                            icon.Width() * 4, SDL_PIXELFORMAT_RGBA32));
     SDL_SetWindowIcon(window_->handle.get(), view.get());
+}
+
+void Display::OpenInBrowser(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) console::Warning(fmt::format("Cannot open {}: {}", url, SDL_GetError()));
 }
 
 void Display::Minimize() {

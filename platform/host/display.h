@@ -48,6 +48,9 @@ public:
     void SetIcon(const Bitmap& icon);
     void Minimize();
 
+    /// Hands the address to the desktop's browser as one argument; no shell sees it.
+    static void OpenInBrowser(const std::string& url);
+
     /// Whether keys make `input::Text` events, through the system's input method. Off at first.
     void SetTextInput(bool enabled);
 

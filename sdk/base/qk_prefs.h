@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/reflection/reflect.h"
+#include "sdk/prelude.h"
+
+/// The stored values of the SDK and the game. `Set...` shows at once and reaches the disk with the next flush;
+/// `Save...` flushes too.
+namespace QK::QKPrefs {
+
+int GetInt(std::string_view key, int defaultValue = 0);
+void SetInt(std::string_view key, int value);
+void SaveInt(std::string_view key, int value);
+
+/// A flag is an integer, of which only 1 is true.
+bool GetBool(std::string_view key, bool defaultValue = false);
+void SetBool(std::string_view key, bool value);
+void SaveBool(std::string_view key, bool value);
+
+std::string GetString(std::string_view key, std::string_view defaultValue = {});
+void SetString(std::string_view key, std::string_view value);
+void SaveString(std::string_view key, std::string_view value);
+
+void Save();
+bool HasKey(std::string_view name);
+void DeleteKey(std::string_view name);
+
+namespace detail {
+/// Whether there is a record and `read` accepted it.
+bool ReadRecord(std::string_view name, const std::function<void(const Json&)>& read);
+void SaveRecord(std::string_view name, const Json& json);
+}  // namespace detail
+
+/// A record of a described class. One that is absent, empty or damaged is none; a member that the stored text
+/// lacks keeps its default.
+template <class T>
+std::optional<T> LoadFromJson(std::string_view name) {
+    std::optional<T> record(std::in_place);
+    if (!detail::ReadRecord(name, [&](const Json& json) { FromJson(json, *record); })) record.reset();
+    return record;
+}
+
+/// Stores and flushes. A null record is refused with a warning, and leaves the stored one as it is.
+template <class T>
+void SaveJsonData(std::string_view name, const T& data) {
+    detail::SaveRecord(name, ToJson(data));
+}
+
+}  // namespace QK::QKPrefs

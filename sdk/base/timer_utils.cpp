@@ -1,0 +1,41 @@
+#include "sdk/base/timer_utils.h"
+
+#include "platform/host/services.h"
+#include "platform/time/wall_clock.h"
+#include "sdk/base/qk_log.h"
+
+namespace QK::TimerUtils {
+
+int GetTimeStamp() {
+    return DateTimeToUnixTimeStamp(Clock().UtcNow());
+}
+
+DateTime UnixTimeStampToDateTime(std::int64_t unixTimeStamp) {
+    return Clock().LocalFromUnixSeconds(static_cast<double>(unixTimeStamp));
+}
+
+DateTime UnixTimeStampToShortDateTime(std::int64_t unixTimeStamp) {
+    return UnixTimeStampToDateTime(unixTimeStamp).Date();
+}
+
+int DateTimeToUnixTimeStamp(DateTime dt) {
+    return static_cast<int>((dt - DateTime::UnixEpoch()).Ticks() / TimeSpan::kTicksPerSecond);
+}
+
+int CompareIntervalDays(DateTime from, DateTime date) {
+    const int days = (date.Date() - from.Date()).Days();
+    kLog.Debug("CompareDateTimeIntervalDays from:{0},data:{1},days:{2}", from.Date(), date.Date(), days);
+    return days;
+}
+
+bool IsDateTimeIntervalDays(DateTime from, DateTime date, int interval) {
+    return CompareIntervalDays(from, date) == interval;
+}
+
+std::string FormatTime(double time) {
+    const TimeSpan span = TimeSpan::FromSeconds(time);
+    if (span.Hours() == 0) return Format("{0:D2}:{1:D2}", span.Minutes(), span.Seconds());
+    return Format("{0:D2}:{1:D2}:{2:D2}", span.Hours(), span.Minutes(), span.Seconds());
+}
+
+}  // namespace QK::TimerUtils
