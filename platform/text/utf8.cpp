@@ -12,7 +12,7 @@ std::u32string DecodeUtf8(std::string_view text) {
     std::u32string codePoints;
     for (std::int32_t at = 0; at < length;) {
         UChar32 codePoint = 0;
-        U8_NEXT_OR_FFFD(bytes, at, length, codePoint);
+        U8_NEXT_OR_FFFD(bytes, at, length, codePoint);  // NOLINT(bugprone-inc-dec-in-conditions)
         codePoints += static_cast<char32_t>(codePoint);
     }
     return codePoints;

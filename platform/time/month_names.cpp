@@ -1,5 +1,6 @@
 #include "platform/time/month_names.h"
 
+#include <span>
 #include <stdexcept>
 
 #include <unicode/dtfmtsym.h>
@@ -15,7 +16,7 @@ std::string LookUp(int month, std::string_view locale, icu::DateFormatSymbols::D
     if (U_FAILURE(status) || month < 1 || month > count) throw std::out_of_range("No such month");
 
     std::string name;
-    return names[month - 1].toUTF8String(name);
+    return std::span(names, count)[month - 1].toUTF8String(name);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// What keeps LeakSanitizer quiet about other people's libraries, and only about those.
+// What keeps the sanitizers quiet about other people's libraries, and only about those.
 
 // NOLINTBEGIN(bugprone-reserved-identifier)
 
@@ -9,6 +9,13 @@ extern "C" const char* __lsan_default_suppressions() {
 
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
+}
+
+/// These run threads of their own, synchronised in ways that ThreadSanitizer cannot see.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:swrast_dri.so\n"
+           "race:libfontconfig\n"
+           "race:libpangoft2\n";
 }
 
 // NOLINTEND(bugprone-reserved-identifier)
