@@ -10,9 +10,9 @@ namespace platform::input {
 
 inline constexpr int kMouseId = -1;
 
-/// Every `Down` gets its `Up`, also when the focus is lost. A mouse moves while it is up, too.
+/// Every `Down` gets its `Up`, or a `Cancel` when the focus is lost first. A mouse moves while it is up, too.
 struct Pointer {
-    enum class Phase { Down, Move, Up };
+    enum class Phase { Down, Move, Up, Cancel };
 
     Phase phase = Phase::Move;
     int id = kMouseId;  ///< A finger has the lowest number from 0 that was free when it came down.

@@ -118,7 +118,7 @@ void InputTranslator::AddPointer(Phase phase, int id, Vec2 position) {
 }
 
 void InputTranslator::ReleasePointers() {
-    for (const auto& [id, position] : heldPointers_) events_.emplace_back(input::Pointer{Phase::Up, id, position});
+    for (const auto& [id, position] : heldPointers_) events_.emplace_back(input::Pointer{Phase::Cancel, id, position});
     heldPointers_.clear();
     fingerIds_.clear();
 }

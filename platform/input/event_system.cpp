@@ -50,6 +50,7 @@ void EventSystem::Deliver(const input::Pointer& pointer) {
         case input::Pointer::Phase::Down: Press(tracker, pointer.position); break;
         case input::Pointer::Phase::Move: tracker.Move(pointer.position, dragThreshold_); break;
         case input::Pointer::Phase::Up: tracker.Release(pointer.position); break;
+        case input::Pointer::Phase::Cancel: tracker.Cancel(); break;
     }
 }
 

@@ -94,7 +94,8 @@ struct EventInfo : Declaration {
 /// The descriptor of a type. Descriptors live for the whole process and may be read from any thread.
 class Type : public Marked {
 public:
-    /// By full name, or by short name when only one type has it. Knows the classes given to `REFLECT`.
+    /// By full name, or by short name when only one type, or one of the engine's, has it.
+    /// Knows the classes given to `REFLECT`.
     static const Type* Find(std::string_view name);
     static const Type& Of(const Object& object);
 
