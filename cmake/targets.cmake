@@ -23,6 +23,19 @@ function(add_layer name)
   target_precompile_headers(${name} PRIVATE <cmake/precompiled.h>)
 endfunction()
 
+# A program outside the test suite: every source below the current folder, on top of all the game's layers.
+# Building the target `command` runs it.
+function(add_harness_program name command)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE test_support ${ARGN})
+  foreach(layer IN ITEMS framework sdk game)
+    target_link_libraries(${name} PRIVATE $<TARGET_NAME_IF_EXISTS:${layer}>)
+  endforeach()
+  target_precompile_headers(${name} PRIVATE <cmake/precompiled.h> <gmock/gmock.h>)
+  add_custom_target(${command} COMMAND ${name} USES_TERMINAL)
+endfunction()
+
 # A test program is every source below the given folders of tests/.
 function(add_test_program name)
   cmake_parse_arguments(TEST "" "" "FOLDERS;USES" ${ARGN})
