@@ -9,6 +9,8 @@ namespace platform {
 
 enum class OperatingSystem { Android, Ios, Desktop, Editor };
 
+enum class Orientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown };
+
 /// What the app can know of the machine that it runs on. The host fills it in once; tests may change it.
 struct DeviceInfo {
     OperatingSystem system = OperatingSystem::Android;
@@ -18,6 +20,8 @@ struct DeviceInfo {
     /// The part of the screen that no notch covers; the whole screen when left empty.
     Rect safeArea;
     float dpi = 96;
+    /// How the device is held; a desktop cannot tell.
+    Orientation orientation = Orientation::Unknown;
 
     /// A BCP 47 tag, such as "en-US" or "zh-Hant-TW".
     std::string locale = "en-US";
@@ -32,6 +36,9 @@ struct DeviceInfo {
     /// Where the app keeps its own files.
     std::filesystem::path dataFolder;
 
+    Orientation ScreenOrientation() const {
+        return screenSize.x > screenSize.y ? Orientation::LandscapeLeft : Orientation::Portrait;
+    }
     Rect SafeArea() const { return safeArea.IsEmpty() ? Rect::FromMinMax({0, 0}, screenSize) : safeArea; }
 };
 
