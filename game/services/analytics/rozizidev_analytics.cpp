@@ -1,0 +1,231 @@
+#include "game/services/analytics/rozizidev_analytics.h"
+
+#include "game/services/analytics/analytics_key.h"
+#include "game/services/player/player_manager.h"
+#include "game/services/settings/prefs_key.h"
+#include "game/services/tools/pn_tools.h"
+#include "platform/messaging/broadcaster.h"
+#include "platform/time/frame_clock.h"
+// SDKINCLUDES
+
+namespace game {
+namespace {
+
+// SDKSHIM
+
+constexpr int kLastRetentionDay = 30;
+constexpr int kLastDayWithWinCounts = 3;
+constexpr int kDayWinThresholds[] = {13, 10, 7};
+constexpr int kWinMilestones[] = {3, 5, 10, 20, 50, 100};
+constexpr int kAdsPerEvent = 20;
+constexpr int kWinsPerEvent = 10;
+constexpr int kWinsOfOnceEvent = 20;
+
+/// Sets a once-only flag and flushes it. False when it was set already.
+bool ClaimOnce(std::string_view key) {
+    if (QKPrefs::GetBool(key)) return false;
+    QKPrefs::SaveBool(key, true);
+    return true;
+}
+
+}  // namespace
+
+REFLECT(RozizidevAnalytics) {
+    type.Name("Pento.RozizidevAnalytics");
+    type.Base<Component>();
+}
+
+void RozizidevAnalytics::Init() {
+    showAdTime_ = QKPrefs::GetInt(PrefsKey::Player_ShowAd, 0);
+    LoadPlayRound();
+    // SDK Broadcasts().AddListener(QK::AnalyticsManager::MESSAGE_ANALYTICS_INIT, *this, &RozizidevAnalytics::OnResume);
+    // SDK Broadcasts().AddListener(PAID, *this, &RozizidevAnalytics::OnAdMaxPaidTaiChiEvent);
+}
+
+void RozizidevAnalytics::LoadPlayRound() {
+    playRound_ = QKPrefs::LoadFromJson<PlayRound>(PrefsKey::Player_PlayRound);
+    if (playRound_) return;
+
+    const int now = PNTools::UnixTimestamp();
+    playRound_ = {.loginTime = now, .firstloginTime = now, .isNewPlayer = PlayerManager::Instance()->PlayTime() < 2};
+    SavePlayRound();
+}
+
+void RozizidevAnalytics::SavePlayRound() const {
+    if (playRound_) QKPrefs::SaveString(PrefsKey::Player_PlayRound, ToJson(*playRound_).dump());
+}
+
+void RozizidevAnalytics::LogEvent([[maybe_unused]] std::string_view name) const {
+    // SDK QK::AnalyticsManager::Instance()->OnEvent(std::string(name));
+}
+
+void RozizidevAnalytics::LogEvent([[maybe_unused]] std::string_view name,
+                                  [[maybe_unused]] std::string_view value) const {
+    // SDK QK::AnalyticsManager::Instance()->OnEvent(std::string(name), std::string(value));
+}
+
+void RozizidevAnalytics::LogTwice(std::string_view name, const std::optional<std::string>& value) const {
+    for (const std::string& event : {std::string(name), fmt::format("{}{}", name, AnalyticsKey::_095)}) {
+        value ? LogEvent(event, *value) : LogEvent(event);
+    }
+}
+
+void RozizidevAnalytics::AppStart_95() const {
+    LogEvent(AnalyticsKey::App_Start_95);
+}
+
+void RozizidevAnalytics::AppStart_ST_95(bool ok) const {
+    LogEvent(ok ? AnalyticsKey::App_Start_OK_95 : AnalyticsKey::App_Start_FAIL_95);
+}
+
+void RozizidevAnalytics::NT_95() const {
+    LogEvent(AnalyticsKey::NT_95);
+}
+
+void RozizidevAnalytics::NT_OK() const {
+    LogEvent(AnalyticsKey::NT_OK);
+}
+
+void RozizidevAnalytics::LevelStart(int levelCode) {
+    LogTwice(AnalyticsKey::Level_Start, std::to_string(levelCode));
+    FirstGameStart();
+    if (playRound_) ++playRound_->gameStart;
+}
+
+void RozizidevAnalytics::FirstGameStart() const {
+    if (!playRound_ || !playRound_->isNewPlayer || !ClaimOnce(AnalyticsKey::First_Game_Start)) return;
+    LogTwice(AnalyticsKey::First_Game_Start);
+    // SDK TRACK(first_game_start);
+}
+
+void RozizidevAnalytics::LevelReplay(int levelCode) {
+    LogEvent(AnalyticsKey::Level_Replay, std::to_string(levelCode));
+    if (playRound_) ++playRound_->gameStart;
+}
+
+void RozizidevAnalytics::LevelComplete(int levelCode) {
+    LogTwice(AnalyticsKey::Level_Complete, std::to_string(levelCode));
+    FirstGameComplete();
+    if (playRound_) ++playRound_->gameComplete;
+    SavePlayRound();
+
+    const int total = PlayerManager::Instance()->GetStatisticsData().GetTotalWin();
+    kLog.Debug("LevelComplete:{0}", total);
+    if (total == kWinsOfOnceEvent) LogEvent("Game_Complete_20_Once");
+    if (total != 0 && total % kWinsPerEvent == 0) LogEvent("Game_Complete_10_Each");
+}
+
+void RozizidevAnalytics::FirstGameComplete() const {
+    if (!QKPrefs::GetBool(AnalyticsKey::First_Game_Start) || !ClaimOnce(AnalyticsKey::First_Game_Complete)) return;
+    LogTwice(AnalyticsKey::First_Game_Complete);
+    // SDK TRACK(first_game_complete);
+}
+
+void RozizidevAnalytics::LogGameCompleteTimes() const {
+    const int count = playRound_ ? playRound_->gameComplete : 0;
+    const std::string key = Format(AnalyticsKey::Game_Complete, count);
+    if (std::ranges::count(kWinMilestones, count) == 0 || QKPrefs::GetBool(key)) return;
+
+    LogEvent(key);
+    // SDK TRACKTOKEN(GetGameCompleteAdjustKey(count));
+    QKPrefs::SetBool(key, true);
+}
+
+std::string RozizidevAnalytics::GetGameCompleteAdjustKey([[maybe_unused]] int count) {
+    // SDK KEYS
+    return {};
+}
+
+void RozizidevAnalytics::UseMagicWand() const {
+    LogEvent(AnalyticsKey::UseMagicWand);
+}
+
+void RozizidevAnalytics::ThemeStarUnLock(std::string_view id) const {
+    LogEvent(AnalyticsKey::ThemeStarUnlock, id);
+}
+
+void RozizidevAnalytics::ThemeGameUnLock(std::string_view id) const {
+    LogEvent(AnalyticsKey::ThemeGameUnlock, id);
+}
+
+void RozizidevAnalytics::ThemeUse(std::string_view id) const {
+    LogEvent(AnalyticsKey::ThemeUse, id);
+}
+
+void RozizidevAnalytics::CardbackUse(std::string_view id) const {
+    LogEvent(AnalyticsKey::CardBackUse, id);
+}
+
+void RozizidevAnalytics::CardfrontUse(std::string_view id) const {
+    LogEvent(AnalyticsKey::CardfrontUse, id);
+}
+
+void RozizidevAnalytics::AddShowAdTime() {
+    QKPrefs::SaveInt(PrefsKey::Player_ShowAd, ++showAdTime_);
+    kLog.Debug("AddShowAdTime:{0}", showAdTime_);
+    if (showAdTime_ % kAdsPerEvent == 0) LogEvent("ShowAd_20_Each");
+}
+
+// SDK PAIDEVENTS
+
+void RozizidevAnalytics::OnAppPause(bool paused) {
+    isPause_ = paused;
+    if (paused) {
+        // SDK QK::TaiChiPlus::CacheRevenue();
+    } else {
+        OnResume();
+    }
+}
+
+void RozizidevAnalytics::OnResume() {
+    // SDK if (!QK::AnalyticsManager::Instance()->isReady) return;
+    if (!playRound_ || !playRound_->isNewPlayer || PNTools::DaysSince(playRound_->loginTime) <= 0) return;
+    const int day = PNTools::DaysSince(playRound_->firstloginTime);
+    if (day < 1 || day > kLastRetentionDay) return;
+
+    LogPlayRound(Format("PlayRound_{0}", day), playRound_->gameComplete);
+    if (day <= kLastDayWithWinCounts) LogDayPlayGameTimes(day, playRound_->gameComplete);
+    playRound_->SetNewLogin();
+    SavePlayRound();
+}
+
+void RozizidevAnalytics::LogPlayRound(const std::string& key, int completeGames) const {
+    if (!ClaimOnce(key)) return;
+    kLog.Debug("LogPlayRound:{0},completeGame:{1}", key, completeGames);
+    LogEvent(key, std::to_string(completeGames));
+}
+
+void RozizidevAnalytics::LogDayPlayGameTimes(int day, int completeGames) const {
+    for (const int threshold : kDayWinThresholds) {
+        kLog.Debug("Check Day Complete:{0}", threshold);
+        if (completeGames < threshold) continue;
+
+        kLog.Debug("--Day Complete:{0}", threshold);
+        LogEvent(Format("Day{0}_Complete_{1}", day, threshold), std::to_string(completeGames));
+        return;
+    }
+}
+
+void RozizidevAnalytics::OnUpdate() {
+    if (isPause_) return;
+    timerFlag_ -= Time().Delta();
+    if (timerFlag_ > 0) return;
+    SetInGameSeconds();
+    timerFlag_ = 1;
+}
+
+void RozizidevAnalytics::SetInGameSeconds() {
+    // The count passes every value once in a run, so each of these events is sent once.
+    switch (++inGameSeconds_) {
+        case 5 * 60: LogEvent("Duration_5m"); break;
+        case 10 * 60: LogEvent("Duration_10m"); break;
+        case 20 * 60:
+            LogEvent("Duration_20m");
+            // SDK TRACK(playgame_20minute);
+            break;
+        case 30 * 60: LogEvent("Duration_30m"); break;
+        default: break;
+    }
+}
+
+}  // namespace game

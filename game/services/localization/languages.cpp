@@ -1,0 +1,87 @@
+#include "game/services/localization/languages.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/text/strings.h"
+
+namespace game {
+namespace {
+
+constexpr Language kLanguages[] = {
+    {"English", "English", "en"},
+    {"ChineseSimplified", "简体中文", "zh-Hans"},
+    {"ChineseTraditional", "繁體中文", "zh-Hant"},
+    {"French", "Français", "fr"},
+    {"German", "Deutsch", "de"},
+    {"Korean", "한국어", "ko"},
+    {"Portuguese", "Português", "pt"},
+    {"Russian", "русский", "ru"},
+    {"Spanish", "Español", "es"},
+    {"Japanese", "日本語", "ja"},
+    {"Indonesian", "Indonesia", "id"},
+    {"Filipino", "Filipino", "fil"},
+    {"Malay", "Bahasa Melayu", "ms"},
+    {"Arabic", "العربية", "ar"},
+    {"Bulgarian", "български", "bg"},
+    {"Croatian", "hrvatski", "hr"},
+    {"Czech", "čeština", "cs"},
+    {"Danish", "dansk", "da"},
+    {"Dutch", "Nederlands", "nl"},
+    {"Estonian", "eestlane", "et"},
+    {"Finnish", "suomi", "fi"},
+    {"Greek", "Ελληνικός", "el"},
+    {"Hebrew", "עִברִית", "he"},
+    {"Hungarian", "magyar nyelv", "hu"},
+    {"Icelandic", "íslenskur", "is"},
+    {"Irish", "Gaeilge", "ga"},
+    {"Italian", "Italiana", "it"},
+    {"Latvian", "latviski", "lv"},
+    {"Lithuanian", "lietuvis", "lt"},
+    {"Norwegian", "norsk", "no"},
+    {"Polish", "Polski", "pl"},
+    {"Romanian", "română", "ro"},
+    {"Serbian", "српски језик", "sr"},
+    {"Slovak", "Slovák", "sk"},
+    {"Slovenian", "slovenski", "sl"},
+    {"Swedish", "svenska", "sv"},
+    {"Thai", "ภาษาไทย", "th"},
+    {"Turkish", "Türkçe", "tr"},
+    {"Ukrainian", "українська", "uk"},
+    {"Vietnamese", "Tiếng Việt", "vi"},
+};
+
+/// The tag under which the table lists a locale's language.
+std::string TagOfLocale(std::string_view locale) {
+    const std::vector<std::string> parts = Split(ToLower(locale), '-');
+    const auto has = [&](std::string_view part) { return std::ranges::count(parts, part) > 0; };
+    const std::string language = parts.empty() ? "" : parts.front();
+
+    if (language == "zh") {
+        const bool traditional = has("hant") || (!has("hans") && (has("tw") || has("hk") || has("mo")));
+        return traditional ? "zh-Hant" : "zh-Hans";
+    }
+    if (language == "nb" || language == "nn") return "no";
+    return language == "tl" ? "fil" : language;
+}
+
+const Language* FindBy(std::string_view Language::* field, std::string_view value) {
+    const auto* const found = std::ranges::find(kLanguages, value, field);
+    return found == std::end(kLanguages) ? nullptr : found;
+}
+
+}  // namespace
+
+std::span<const Language> Languages() {
+    return kLanguages;
+}
+
+const Language* FindLanguage(std::string_view name) {
+    return FindBy(&Language::name, name);
+}
+
+const Language* FindLanguageOfLocale(std::string_view locale) {
+    return FindBy(&Language::tag, TagOfLocale(locale));
+}
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#include "game/services/player/daily_data.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "game/services/settings/prefs_key.h"
+#include "platform/reflection/reflect.h"
+#include "sdk/base/qk_prefs.h"
+
+namespace game {
+namespace {
+
+constexpr std::size_t kDaysPerRecord = 31;
+
+}  // namespace
+
+std::string DailyData::DailyMonthKey(int year, int month) {
+    return fmt::format("{}_{}", year, month);
+}
+
+void DailyData::Load() {
+    totalCrown_ = QKPrefs::GetInt(PrefsKey::Player_Daily_TotoalCrown, 0);
+    showingYear = 0;
+    showingMonth = 0;
+}
+
+bool DailyData::CacheMonthData(int year, int month) {
+    const std::string key = DailyMonthKey(year, month);
+    if (cachedScores_.contains(key)) return true;
+
+    const auto scores = QKPrefs::LoadFromJson<std::vector<int>>(key);
+    if (!scores || scores->size() < kDaysPerRecord) return false;
+    cachedScores_[key] = *scores;
+    return true;
+}
+
+void DailyData::InitMonthData(int year, int month) {
+    cachedScores_[DailyMonthKey(year, month)].assign(kDaysPerRecord, 0);
+    SaveMonth(year, month);
+}
+
+int DailyData::GetCompleteCount(int year, int month) {
+    return static_cast<int>(std::ranges::count_if(Month(year, month), [](int score) { return score > 0; }));
+}
+
+void DailyData::SetTodayScore(int year, int month, int day, int score) {
+    // A score of 0 would read as unsolved, and a negative one would count for no medal.
+    const bool isFirstSolving = std::exchange(Month(year, month).at(day - 1), std::max(score, 1)) == 0;
+    if (isFirstSolving) IncreaseAndSaveAllTimeCrown();
+    SaveMonth(year, month);
+}
+
+void DailyData::IncreaseAndSaveAllTimeCrown() {
+    QKPrefs::SaveInt(PrefsKey::Player_Daily_TotoalCrown, ++totalCrown_);
+}
+
+std::vector<int>& DailyData::Month(int year, int month) {
+    if (!CacheMonthData(year, month)) InitMonthData(year, month);
+    return cachedScores_[DailyMonthKey(year, month)];
+}
+
+void DailyData::SaveMonth(int year, int month) {
+    QKPrefs::SaveString(DailyMonthKey(year, month), ToJson(Month(year, month)).dump());
+}
+
+}  // namespace game

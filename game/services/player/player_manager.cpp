@@ -1,0 +1,120 @@
+#include "game/services/player/player_manager.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "game/services/messages/event_manager.h"
+#include "game/services/settings/prefs_key.h"
+#include "game/services/tools/pn_tools.h"
+#include "platform/time/wall_clock.h"
+#include "sdk/base/qk_prefs.h"
+
+namespace game {
+namespace {
+
+constexpr int kStartingWands = 3;
+
+/// Stars were once 25 times as rare. This flag stays true until a store's count has been scaled up.
+constexpr std::string_view kScaleStarKey = "ScaleStarCount";
+constexpr std::int64_t kStarScale = 25;
+
+/// Those who played before backgrounds were sold keep this many.
+constexpr int kFormerlyFreeThemes = 18;
+
+int ClampCounter(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, 0, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+REFLECT(PlayerManager) {
+    type.Name("Pento.PlayerManager");
+    type.Base<Component>();
+}
+
+void PlayerManager::Init() {
+    playTime_ = ClampCounter(QKPrefs::GetInt(PrefsKey::Player_PlayTime, 0));
+    firstWin_ = QKPrefs::GetBool(PrefsKey::Player_FirstWin, false);
+    firstStart_ = QKPrefs::GetBool(PrefsKey::Player_FirstStart, false);
+    magicCount_ = ClampCounter(QKPrefs::GetInt(PrefsKey::Player_Magic_Count, kStartingWands));
+    winProgress_ = std::clamp(QKPrefs::GetInt(PrefsKey::Player_WinProgress, 0), 0, WinProgressMax - 1);
+    lastLoginTime_ = QKPrefs::GetInt(PrefsKey::Player_LoginTime, 0);
+    star_ = ClampCounter(QKPrefs::GetInt(PrefsKey::Player_Star, 0));
+
+    statistics_.Load();
+    scoreRecordList_.Load();
+    dailyData_.Load();
+    LoadUserTheme();
+    ScaleStar();
+}
+
+void PlayerManager::SavePlayTime() {
+    playTime_ = ClampCounter(std::int64_t{playTime_} + 1);
+    QKPrefs::SaveInt(PrefsKey::Player_PlayTime, playTime_);
+}
+
+void PlayerManager::SetStar(int delta, bool notify) {
+    GMSetStar(ClampCounter(std::int64_t{star_} + delta), notify);
+}
+
+void PlayerManager::GMSetStar(int value, bool notify) {
+    star_ = ClampCounter(value);
+    QKPrefs::SaveInt(PrefsKey::Player_Star, star_);
+    if (notify) EventManager::PostMessage(MsgType::UI_PlayerStarChanged);
+}
+
+void PlayerManager::SetMagicCount(int delta, bool notify) {
+    GMSetMagicCount(ClampCounter(std::int64_t{magicCount_} + delta), notify);
+}
+
+void PlayerManager::GMSetMagicCount(int value, bool notify) {
+    magicCount_ = ClampCounter(value);
+    QKPrefs::SaveInt(PrefsKey::Player_Magic_Count, magicCount_);
+    if (notify) EventManager::PostMessage(MsgType::UI_MagicRefresh);
+}
+
+bool PlayerManager::AddWinProgress() {
+    winProgress_ = (winProgress_ + 1) % WinProgressMax;
+    QKPrefs::SaveInt(PrefsKey::Player_WinProgress, winProgress_);
+    EventManager::PostMessageData(MsgType::UI_UpdateMagicWandGetProgress, winProgress_);
+    return winProgress_ == 0;
+}
+
+void PlayerManager::LoadUserTheme() {
+    const auto stored = QKPrefs::LoadFromJson<UserTheme>(PrefsKey::Player_Theme);
+    userTheme_ = stored.value_or(UserTheme());
+    if (stored) return;
+
+    if (playTime_ > 0) {
+        for (int i = 1; i <= kFormerlyFreeThemes; ++i) userTheme_.AddTheme(fmt::format("Theme{:02}", i), false);
+    }
+    SaveUserTheme();
+}
+
+void PlayerManager::SaveUserTheme() const {
+    QKPrefs::SaveString(PrefsKey::Player_Theme, ToJson(userTheme_).dump());
+}
+
+void PlayerManager::ScaleStar() {
+    if (!QKPrefs::GetBool(kScaleStarKey, true)) return;
+
+    // The flag first, so that one flush stores both and a crash cannot scale twice.
+    QKPrefs::SetBool(kScaleStarKey, false);
+    if (star_ > 0) GMSetStar(ClampCounter(star_ * kStarScale), true);
+}
+
+void PlayerManager::SetLastLoginTime() {
+    lastLoginTime_ = PNTools::UnixTimestamp();
+    QKPrefs::SaveInt(PrefsKey::Player_LoginTime, lastLoginTime_);
+}
+
+bool PlayerManager::IsNewDay() const {
+    return PNTools::DaysSince(lastLoginTime_) > 0;
+}
+
+bool PlayerManager::CheckShowDailyTip() {
+    const DateTime today = Clock().Today();
+    return IsNewDay() && playTime_ > 0 && !dailyData_.Solved(today.Year(), today.Month(), today.Day());
+}
+
+}  // namespace game

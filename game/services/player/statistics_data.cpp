@@ -1,0 +1,69 @@
+#include "game/services/player/statistics_data.h"
+
+#include "game/services/settings/prefs_key.h"
+#include "platform/reflection/reflect.h"
+#include "platform/text/format.h"
+#include "sdk/base/qk_prefs.h"
+
+namespace game {
+namespace {
+
+void KeepLowest(int& best, int value) {
+    if (best == 0 || (value != 0 && value < best)) best = value;
+}
+
+}  // namespace
+
+REFLECT(SuitStatistics) {
+    type.Field("difficulty", &SuitStatistics::difficulty);
+    type.Field("gamePlayed", &SuitStatistics::gamePlayed);
+    type.Field("gameWin", &SuitStatistics::gameWin);
+    type.Field("winningStreak", &SuitStatistics::winningStreak);
+    type.Field("lastGameResult", &SuitStatistics::lastGameResult);
+    type.Field("bestSteps", &SuitStatistics::bestSteps);
+    type.Field("bestScore", &SuitStatistics::bestScore);
+    type.Field("bestTime", &SuitStatistics::bestTime);
+    type.Field("totalScore", &SuitStatistics::totalScore);
+}
+
+float SuitStatistics::WinRate() const {
+    return gamePlayed == 0 ? 0 : static_cast<float>(gameWin) / static_cast<float>(gamePlayed);
+}
+
+std::string SuitStatistics::WinRateText() const {
+    return gamePlayed == 0 ? "0%" : Format("{0:F1}%", WinRate() * 100);
+}
+
+void StatisticsData::Load() {
+    const auto stored = QKPrefs::LoadFromJson<std::map<int, SuitStatistics>>(PrefsKey::Player_Statistics);
+    if (stored && stored->size() == 2 && stored->contains(1) && stored->contains(3)) {
+        entries_ = *stored;
+    } else {
+        Reset();
+    }
+}
+
+void StatisticsData::Reset() {
+    *this = {};
+    Save();
+}
+
+void StatisticsData::Save() const {
+    QKPrefs::SaveString(PrefsKey::Player_Statistics, ToJson(entries_).dump());
+}
+
+void StatisticsData::Set(int difficulty, bool completed, int steps, int score, int time) {
+    SuitStatistics& entry = entries_.at(difficulty);
+    ++entry.gamePlayed;
+    if (completed) ++entry.gameWin;
+    if (completed && entry.lastGameResult) ++entry.winningStreak;
+    entry.lastGameResult = completed;
+
+    KeepLowest(entry.bestSteps, steps);
+    if (entry.bestScore == 0 || score > entry.bestScore) entry.bestScore = score;
+    KeepLowest(entry.bestTime, time);
+    entry.totalScore += score;
+    Save();
+}
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#include "game/services/tools/resources_tools.h"
+
+#include <fmt/format.h>
+
+#include "platform/resources/resources.h"
+#include "sdk/base/qk_log.h"
+
+namespace game::ResourcesTools {
+
+std::vector<std::string> ListAll(std::string_view path) {
+    std::vector<std::string> paths;
+    if (const SpriteAtlasPtr atlas = Assets().LoadAtlas(path)) {
+        for (const std::string& name : atlas->SpriteNames()) paths.push_back(fmt::format("{}/{}", path, name));
+    }
+    for (const std::string& file : Assets().Files().List(path)) {
+        paths.push_back(std::filesystem::path(file).replace_extension());
+    }
+    return paths;
+}
+
+std::optional<std::string> ReadTextFile(std::string_view name) {
+    std::optional<std::string> text = Assets().LoadText(name);
+    if (!text) QKLog::Warning(fmt::format("ReadTextFile not find {}", name));
+    return text;
+}
+
+SpritePtr LoadCardFrontStyle(int style, std::string_view spriteName) {
+    if (spriteName.empty()) return nullptr;
+    switch (style) {
+        case 1: return LoadAtlasSprite(CARD_FRONT_STYLE_ATLAS_1, spriteName);
+        case 2: return LoadAtlasSprite(CARD_FRONT_STYLE_ATLAS_2, spriteName);
+        case 3: return LoadAtlasSprite(CARD_FRONT_STYLE_ATLAS_3, spriteName);
+        default: return nullptr;
+    }
+}
+
+SpritePtr LoadCardBackStyle(std::string_view spriteName) {
+    return LoadAtlasSprite(CARD_BACK_STYLE_ATLAS, spriteName);
+}
+
+SpritePtr LoadThemeStyle(std::string_view spriteName) {
+    return LoadAtlasSprite(THEME_THUMBNAIL, spriteName);
+}
+
+SpritePtr LoadAtlasSprite(std::string_view atlasPath, std::string_view spriteName) {
+    const SpriteAtlasPtr atlas = Assets().LoadAtlas(atlasPath);
+    SpritePtr sprite = atlas ? atlas->GetSprite(spriteName) : nullptr;
+    if (!sprite) QKLog::Warning(fmt::format("{} not found !", spriteName));
+    return sprite;
+}
+
+}  // namespace game::ResourcesTools
