@@ -66,6 +66,7 @@ void InputField::Focus() {
     if (label_) {
         caretNode_ = &Node::Create("Caret", &label_->GetNode());
         caretNode_->SetAnchors({0, 0}, {0, 0});
+        caretNode_->SetPivot({0, 0.5F});
         auto& image = caretNode_->AddComponent<Image>();
         image.SetColor(label_->GetColor());
         image.SetRaycastTarget(false);

@@ -28,6 +28,7 @@ public:
     void SetPadding(Vec4 padding) { padding_ = padding; }
     /// Without one, items keep their sizes and a cell is as long as the first item template.
     void SetItemSize(std::optional<Vec2> size) { itemSize_ = size; }
+    std::optional<Vec2> ItemSize() const { return itemSize_; }
 
     /// Shows the start of the list at once.
     void Init(int itemCount, ItemSource source);
