@@ -47,6 +47,29 @@ public:
     VideoSubsystem& operator=(const VideoSubsystem&) = delete;
 };
 
+/// Without a working GL driver the X server refuses a context, and Xlib answers that by ending the process with a
+/// protocol dump. While this lives, the call merely fails.
+class XErrorShield {
+public:
+    XErrorShield() {
+        if (library_) setHandler_ = reinterpret_cast<SetHandler>(SDL_LoadFunction(library_.get(), "XSetErrorHandler"));
+        if (setHandler_) formerHandler_ = setHandler_([](void*, void*) { return 0; });
+    }
+    ~XErrorShield() {
+        if (setHandler_) setHandler_(formerHandler_);
+    }
+    XErrorShield(const XErrorShield&) = delete;
+    XErrorShield& operator=(const XErrorShield&) = delete;
+
+private:
+    using Handler = int (*)(void* display, void* error);
+    using SetHandler = Handler (*)(Handler);
+
+    CResource<void, SDL_UnloadObject> library_{SDL_LoadObject("libX11.so.6")};
+    SetHandler setHandler_ = nullptr;
+    Handler formerHandler_ = nullptr;
+};
+
 PixelSize UsableDesktop() {
     SDL_Rect bounds{};
     return SDL_GetDisplayUsableBounds(0, &bounds) == 0 ? PixelSize{bounds.w, bounds.h} : kDefaultDesktop;
@@ -76,6 +99,7 @@ SDL_Window* CreateWindow(const std::string& title, PixelSize size) {
 struct Display::Window {
     explicit Window(const DisplayOptions& options) : video(options.offscreen) {
         letterbox.screen = options.size.value_or(DefaultScreenSize());
+        const XErrorShield shield;
         handle.reset(CreateWindow(options.title, letterbox.screen));
         if (handle) context.reset(SDL_GL_CreateContext(handle.get()));
         if (!context) Fail("There is no OpenGL ES 3 driver");
