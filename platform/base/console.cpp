@@ -34,7 +34,7 @@ void SetEnabled(bool enabled) {
 
 void Write(Level level, std::string_view line) {
     const std::scoped_lock lock(GetState().mutex);
-    if (!GetState().enabled) return;
+    if (!GetState().enabled && level != Level::Exception) return;
     if (GetState().sink) {
         GetState().sink(level, line);
     } else if (level >= Level::Error) {

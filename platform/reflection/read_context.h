@@ -29,6 +29,8 @@ public:
     /// A template may set every described member and must name no other. A stored record sets the stored
     /// members only, and whatever else it holds is passed over.
     virtual bool IsTemplate() const { return false; }
+    /// Whether a member that the class does not describe is an error.
+    virtual bool RefusesUnknownMembers() const { return IsTemplate(); }
 
     virtual Object& FindObject(const std::string& path, const Type& type) const;
     virtual std::shared_ptr<const void> LoadAsset(const std::string& path, const std::type_info& type) const;

@@ -233,7 +233,7 @@ Json Type::WriteMembers(const void* self) const {
 
 void Type::ReadMembers(void* self, const Json& json, const ReadContext& context) const {
     ExpectJson(json.is_object(), json, "an object");
-    if (context.IsTemplate()) {
+    if (context.RefusesUnknownMembers()) {
         for (const auto& [name, value] : json.items()) {
             if (!FindMember(name)) throw JsonError(fmt::format("{} has no field \"{}\"", ShortName(), name));
         }

@@ -83,7 +83,8 @@ void DrawCoat(DrawList& list, GlyphAtlas& atlas, const TextLayout& layout, const
                   .uvs = CornersOf(picture.uv),
                   .color = color.WithAlpha(color.a * paint.color.a),
                   .texture = picture.page,
-                  .clip = paint.clip});
+                  .clip = paint.clip},
+                 paint.material);
     }
 }
 

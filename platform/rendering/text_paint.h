@@ -7,6 +7,8 @@
 
 namespace platform {
 
+class Material;
+
 struct TextOutline {
     Color color = kBlack;
     float width = 2;  ///< In table units, outwards.
@@ -39,6 +41,7 @@ struct TextPaint {
     std::optional<TextOutline> outline;
     std::optional<TextShadow> shadow;
     std::optional<Rect> clip;  ///< In screen pixels.
+    const Material* material = nullptr;
 };
 
 }  // namespace platform

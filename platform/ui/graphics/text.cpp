@@ -132,6 +132,7 @@ void Text::Draw(DrawList& list, const UiState& state) {
     TextPaint paint{state.toScreen, state.canvasScale, state.deviceScale, color};
     paint.toScreen[3] = Vec4(state.ToScreen(state.rect.Min()), 0, 1);
     paint.clip = state.clip;
+    paint.material = GetMaterial().get();
     if (outline_.width > 0) paint.outline = outline_;
     if (shadow_.color.a > 0) paint.shadow = shadow_;
     engine_.Draw(list, layout, paint);

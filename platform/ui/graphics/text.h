@@ -18,7 +18,7 @@ std::vector<std::string_view> EnumNames(VerticalAlignment);
 void SetTextLanguage(std::string tag);
 
 /// A text in any script, in logical order. It is shaped again only when it, its style or its rectangle changes.
-/// Unlike other graphics it is no raycast target unless told so, and its glyphs use no material.
+/// Unlike other graphics it is no raycast target unless told so.
 class Text : public Graphic {
 public:
     static void Describe(TypeBuilder<Text>& type);
