@@ -26,6 +26,14 @@ void AddListener(std::string_view name, Owner& owner, Method method) {
     });
 }
 
+/// For a method that takes the payload itself. A message without a payload of that type is ignored.
+template <class Owner, class Data>
+void AddDataListener(std::string_view name, Owner& owner, void (Owner::*method)(Data)) {
+    AddListener(name, owner, [&owner, method](const Message& message) {
+        if (const auto* const data = message.DataAs<std::remove_cvref_t<Data>>()) (owner.*method)(*data);
+    });
+}
+
 void RemoveListener(std::string_view name, const Object& owner);
 void ClearListeners();
 

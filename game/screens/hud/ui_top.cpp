@@ -1,0 +1,49 @@
+#include "game/screens/hud/ui_top.h"
+
+#include "game/services/localization/i18n_manager.h"
+#include "game/services/messages/event_manager.h"
+#include "game/services/settings/gm_setting.h"
+#include "platform/reflection/reflect.h"
+
+namespace game {
+namespace {
+
+struct StartedHeader {
+    Handle<UITop> header;
+};
+
+}  // namespace
+
+REFLECT(UITop) {
+    type.Base<Component>();
+    type.Field("scoreText", &UITop::scoreText_);
+    type.Field("timeText", &UITop::timeText_);
+    type.Field("stepText", &UITop::stepText_);
+    type.Field("levelId", &UITop::levelId_);
+}
+
+Handle<UITop> UITop::Instance() {
+    return PerRun<StartedHeader>().header;
+}
+
+void UITop::OnStart() {
+    GetTitleText();
+    EventManager::AddListener(MsgType::UI_SettingLanguage, *this, &UITop::GetTitleText);
+    EventManager::AddListener(MsgType::UI_GMSettingChanged, *this, &UITop::ShowLeveId);
+    ShowLeveId();
+    PerRun<StartedHeader>().header = this;
+}
+
+void UITop::OnUpdate() {}
+
+void UITop::GetTitleText() {
+    scoreTitle_ = Localize("menu.score");
+    timeTitle_ = Localize("menu.time");
+    stepTitle_ = Localize("menu.moves");
+}
+
+void UITop::ShowLeveId() {
+    levelId_->GetNode().SetActive(GMSetting::Instance()->GMEnable);
+}
+
+}  // namespace game
