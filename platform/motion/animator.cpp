@@ -49,6 +49,11 @@ void Animator::Play(std::string_view state, int layer) {
     NotifyBehaviours(layer, &AnimatorStateBehaviour::OnStateEnter);
 }
 
+void Animator::ShowEndOf(std::string_view state) {
+    const auto found = states_.find(state);
+    if (found != states_.end() && found->second.clip) ClipPlayback(found->second.clip, GetNode()).ShowEnd();
+}
+
 void Animator::SetTrigger(std::string_view trigger) {
     for (const auto& [name, state] : states_) {
         if (!trigger.empty() && state.trigger == trigger) Play(name, state.layer);

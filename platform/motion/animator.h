@@ -56,6 +56,8 @@ public:
 
     /// From the start. The state's name, time and first pose show at once. An unknown state is a warning.
     void Play(std::string_view state, int layer = 0);
+    /// Shows the last pose of the state's clip, if it has one, without entering the state or making its calls.
+    void ShowEndOf(std::string_view state);
     /// Plays the states that have this trigger.
     void SetTrigger(std::string_view trigger);
 

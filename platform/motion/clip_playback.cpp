@@ -59,6 +59,11 @@ void ClipPlayback::ShowPose() const {
     }
 }
 
+void ClipPlayback::ShowEnd() {
+    finished_ = true;
+    ShowPose();
+}
+
 void ClipPlayback::Advance(float seconds) {
     time_ += seconds;
     if (finished_ || stopped_) return;

@@ -21,6 +21,8 @@ public:
 
     /// Shows the clip as it is at the present time, calling nothing.
     void ShowPose() const;
+    /// Skips to the last pose, calling nothing.
+    void ShowEnd();
     /// Moves on, shows the pose and makes the calls that were passed. A finished clip leaves the tree alone.
     void Advance(float seconds);
     /// Makes no further call, not even within a running `Advance`.

@@ -110,6 +110,8 @@ void UIDialog::PlayOrSkip(std::string_view animation, ReadyState complete) {
         anim_->SetEnabled(true);
         anim_->Play(animation);
     } else {
+        // Else a window that once faded out would open invisible.
+        if (anim_) anim_->ShowEndOf(animation);
         ChangeReadyState(complete);
     }
 }
