@@ -89,7 +89,7 @@ bool UIController::OnBackKeyDown() {
     const auto top = std::find_if(dialogList_.rbegin(), dialogList_.rend(),
                                   [](const UIDialog* dialog) { return dialog && dialog->GetDialogActiveSelf(); });
     if (top == dialogList_.rend()) return uiGame->GetDialogActiveSelf();
-    if (!KeepsBackKey(**top)) Close(*top, true);
+    if (!KeepsBackKey(**top) && !(*top)->IsClosing()) Close(*top, true);
     return true;
 }
 

@@ -35,6 +35,7 @@ REFLECT(UIBottom) {
     type.Field("magicWandText", &UIBottom::magicWandText_);
     type.Field("magicWandTrans", &UIBottom::magicWandTrans_);
     type.Field("btnTrans", &UIBottom::btnTrans_);
+    type.Field("newThemeTip", &UIBottom::newThemeTip_);
     type.Field("imgUndo", &UIBottom::imgUndo_);
     type.Field("imgUndo_disible", &UIBottom::imgUndo_disible_);
     type.Field("imgMagicWandGetProgress", &UIBottom::imgMagicWandGetProgress_);
@@ -54,6 +55,7 @@ void UIBottom::OnStart() {
     SetUndoBtnActive(false);
     SetArrowActive(SettingManager::Instance()->ToggleToolbar());
     SetMagicWandGetProgress(PlayerManager::Instance()->WinProgress());
+    ShowNewThemeTip();
     ShowDeveloperArea();
 }
 
@@ -62,6 +64,7 @@ void UIBottom::AddListeners() {
     EventManager::AddListener(MsgType::Game_LeftHandLayout, *this, &UIBottom::SetMenuBottons);
     EventManager::AddListener(MsgType::UI_PlayerStarChanged, *this, &UIBottom::SetStar);
     EventManager::AddListener(MsgType::UI_MagicRefresh, *this, &UIBottom::SetMagicWandText);
+    EventManager::AddListener(MsgType::UI_NewThemeChanged, *this, &UIBottom::ShowNewThemeTip);
     EventManager::AddListener(MsgType::UI_GMSettingChanged, *this, &UIBottom::ShowDeveloperArea);
     EventManager::AddDataListener(MsgType::UI_ShowBottomState, *this, &UIBottom::ShowBottom);
     EventManager::AddDataListener(MsgType::UI_ToggleToolbar, *this, &UIBottom::SetArrowActive);
@@ -100,6 +103,10 @@ void UIBottom::SetUndoBtnActive(bool active) {
 
 void UIBottom::SetMagicWandGetProgress(int winProgress) {
     imgMagicWandGetProgress_->SetFillAmount(static_cast<float>(winProgress) / PlayerManager::WinProgressMax);
+}
+
+void UIBottom::ShowNewThemeTip() {
+    newThemeTip_->SetActive(PlayerManager::Instance()->GetUserTheme().HasNewTheme());
 }
 
 void UIBottom::ShowDeveloperArea() {

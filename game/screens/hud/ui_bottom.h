@@ -42,6 +42,7 @@ protected:
 
 private:
     void AddListeners();
+    void ShowNewThemeTip();
     void ShowDeveloperArea();
 
     Handle<Node> pannel_;
@@ -49,6 +50,7 @@ private:
     Handle<Text> magicWandText_;
     Handle<Node> magicWandTrans_;
     std::vector<Handle<Node>> btnTrans_;  // In right-handed order.
+    Handle<Node> newThemeTip_;
     Handle<Image> imgUndo_;
     Handle<Image> imgUndo_disible_;
     Handle<Image> imgMagicWandGetProgress_;

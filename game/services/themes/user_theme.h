@@ -23,6 +23,7 @@ public:
     bool ContainCardback(std::string_view id) const;
     bool ContainCardfront(std::string_view id) const;
     bool IsNewTheme(std::string_view id) const;
+    bool HasNewTheme() const { return !newThemeIds_.empty(); }
     /// Returns whether it had the mark.
     bool RemoveNewTheme(std::string_view id);
 

@@ -1,0 +1,31 @@
+#include "game/screens/statistics/ui_statistics_item.h"
+
+#include "platform/reflection/reflect.h"
+
+namespace game {
+
+REFLECT(UIStatisticsItem) {
+    type.Name("Pento.UIStatisticsItem");
+    type.Base<Component>();
+    type.Field("gamePlayText", &UIStatisticsItem::gamePlayText_);
+    type.Field("gameWonText", &UIStatisticsItem::gameWonText_);
+    type.Field("winningStreakText", &UIStatisticsItem::winningStreakText_);
+    type.Field("winText", &UIStatisticsItem::winText_);
+    type.Field("bestMoveText", &UIStatisticsItem::bestMoveText_);
+    type.Field("bestTimeText", &UIStatisticsItem::bestTimeText_);
+    type.Field("bestScoreText", &UIStatisticsItem::bestScoreText_);
+    type.Field("totalScoreText", &UIStatisticsItem::totalScoreText_);
+}
+
+void UIStatisticsItem::Set(const SuitStatistics& figures) {
+    gamePlayText_->SetText(std::to_string(figures.gamePlayed));
+    gameWonText_->SetText(std::to_string(figures.gameWin));
+    winningStreakText_->SetText(std::to_string(figures.winningStreak));
+    winText_->SetText(figures.WinRateText());
+    bestMoveText_->SetText(std::to_string(figures.bestSteps));
+    bestTimeText_->SetText(std::to_string(figures.bestTime));
+    bestScoreText_->SetText(std::to_string(figures.bestScore));
+    totalScoreText_->SetText(std::to_string(figures.totalScore));
+}
+
+}  // namespace game
