@@ -16,6 +16,9 @@ public:
     SharedObject(const SharedObject&) = delete;
     SharedObject& operator=(const SharedObject&) = delete;
 
+    /// For `Make`: the last step of an object's set-up.
+    virtual void OnRegistered() {}
+
 protected:
     SharedObject() = default;
 };
@@ -26,6 +29,7 @@ std::shared_ptr<T> Make(Args&&... arguments) {
     TypeOf<T>();  // Its name and markers must be known to the registry.
     auto object = std::make_shared<T>(std::forward<Args>(arguments)...);
     MvcmvObjectExtentions::OnCustruct(*object);
+    static_cast<SharedObject&>(*object).OnRegistered();
     return object;
 }
 

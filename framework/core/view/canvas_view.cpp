@@ -1,7 +1,7 @@
 #include "framework/core/view/canvas_view.h"
 
 #include "framework/core/view/view_utils.h"
-#include "framework/views/widget_values.h"
+#include "framework/views/binding/widget_values.h"
 
 namespace KDX {
 

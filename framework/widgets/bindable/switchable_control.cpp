@@ -1,0 +1,7 @@
+#include "framework/widgets/bindable/switchable_control.h"
+
+namespace KDX {
+
+void SetClickSoundEnabled(const Node& /*node*/, bool /*enabled*/) {}
+
+}  // namespace KDX
