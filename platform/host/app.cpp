@@ -53,7 +53,10 @@ void Run(const AppDescription& app, const CommandLine& options) {
     console::Info(fmt::format("{} {} starts at {}x{} in {}", app.title, app.version, device.screenSize.x,
                               device.screenSize.y, device.locale));
 
-    Runtime runtime({std::move(device), std::make_shared<SystemClock>(), std::random_device()()});
+    Runtime runtime({.device = std::move(device),
+                     .clock = std::make_shared<SystemClock>(),
+                     .seed = std::random_device()(),
+                     .audio = {.audible = true}});
     auto& bridge = PerRun<standins::DesktopBridge>();
     const Subscription minimizing = bridge.minimizeRequested.Subscribe([&display] { display.Minimize(); });
     const Subscription browsing = bridge.browserRequested.Subscribe(Display::OpenInBrowser);
