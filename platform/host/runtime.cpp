@@ -83,13 +83,13 @@ void Runtime::DestroyPerRunObjects() {
 void* detail::FindOrMakePerRun(const std::type_info& type, std::shared_ptr<void> (*make)()) {
     Runtime& runtime = Current();
     const std::scoped_lock lock(runtime.perRunMutex_);
-    if (const auto found = runtime.perRunByType_.find(type); found != runtime.perRunByType_.end()) {
+    if (const auto found = runtime.perRunByType_.find(&type); found != runtime.perRunByType_.end()) {
         return found->second;
     }
     // Made before it is listed, so that whatever its constructor asks for outlives it.
     std::shared_ptr<void> object = make();
-    runtime.perRunInOrder_.emplace_back(type, object);
-    return runtime.perRunByType_[type] = object.get();
+    runtime.perRunInOrder_.emplace_back(&type, object);
+    return runtime.perRunByType_[&type] = object.get();
 }
 
 Resources& Assets() {

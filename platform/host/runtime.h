@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -82,8 +82,9 @@ private:
     Scene scene_;
 
     std::recursive_mutex perRunMutex_;
-    std::unordered_map<std::type_index, void*> perRunByType_;
-    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> perRunInOrder_;
+    // By address: `type_info` compares names, which the private types of different files may share.
+    std::unordered_map<const std::type_info*, void*> perRunByType_;
+    std::vector<std::pair<const std::type_info*, std::shared_ptr<void>>> perRunInOrder_;
 
     bool paused_ = false;
     bool quitRequested_ = false;

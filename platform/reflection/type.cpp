@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <mutex>
 #include <stdexcept>
-#include <typeindex>
 #include <unordered_map>
 
 #include <cxxabi.h>
@@ -18,7 +17,8 @@ namespace {
 
 struct Registry {
     std::recursive_mutex mutex;  // Describing a type registers its bases.
-    std::unordered_map<std::type_index, Type> types;
+    // By address: `type_info` compares names, which the private types of different files may share.
+    std::unordered_map<const std::type_info*, Type> types;
     std::multimap<std::string_view, const Type*> byFullName;
     std::multimap<std::string_view, const Type*> byShortName;
 };
@@ -89,7 +89,7 @@ Subscription EventInfo::Connect(Object& source, Object& target, const Method& me
 const Type& Type::Register(const std::type_info& id, void (*describe)(Type&)) {
     Registry& registry = GetRegistry();
     const std::scoped_lock lock(registry.mutex);
-    Type& type = registry.types[id];
+    Type& type = registry.types[&id];
     // `Of` may have guessed a descriptor already; the real one takes its place at the same address.
     std::erase_if(registry.byFullName, [&](const auto& entry) { return entry.second == &type; });
     std::erase_if(registry.byShortName, [&](const auto& entry) { return entry.second == &type; });
@@ -117,7 +117,7 @@ const Type* Type::Find(std::string_view name) {
 const Type& Type::Of(const Object& object) {
     Registry& registry = GetRegistry();
     const std::scoped_lock lock(registry.mutex);
-    const auto [entry, isNew] = registry.types.try_emplace(typeid(object));
+    const auto [entry, isNew] = registry.types.try_emplace(&typeid(object));
     Type& type = entry->second;
     if (!isNew) return type;
 
