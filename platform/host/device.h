@@ -2,12 +2,18 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "platform/base/math.h"
 
 namespace platform {
 
 enum class OperatingSystem { Android, Ios, Desktop, Editor };
+
+constexpr std::string_view NameOf(OperatingSystem system) {
+    constexpr std::string_view kNames[] = {"Android", "iOS", "Desktop", "Editor"};
+    return kNames[static_cast<int>(system)];
+}
 
 enum class Orientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown };
 

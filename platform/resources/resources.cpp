@@ -88,6 +88,11 @@ std::shared_ptr<const Json> Resources::LoadJson(std::string_view path) {
 }
 
 SpriteAtlasPtr Resources::LoadAtlas(std::string_view path) {
+    if (path.starts_with('@')) {
+        SpriteAtlasPtr received;
+        atlasRequested.Raise(path.substr(1), [&](SpriteAtlasPtr atlas) { received = std::move(atlas); });
+        return received;
+    }
     const std::string file = fmt::format("{}.atlas.json", path);
     return Remember(atlases_, file, [&] {
         const auto text = files_->ReadFile(file);

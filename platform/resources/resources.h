@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/audio/sound_clip.h"
+#include "platform/base/event.h"
 #include "platform/base/json.h"
 #include "platform/rendering/material.h"
 #include "platform/rendering/sprite_atlas.h"
@@ -26,6 +28,8 @@ struct TextAsset {
 /// For the main thread only.
 class Resources {
 public:
+    using AtlasReceiver = std::function<void(SpriteAtlasPtr)>;
+
     /// Throws when there is no such folder.
     explicit Resources(std::filesystem::path folder);
     explicit Resources(std::shared_ptr<const AssetSource> source);
@@ -45,6 +49,7 @@ public:
 
     std::shared_ptr<const Json> LoadJson(std::string_view path);
 
+    /// "@name" is an atlas that is bound late: it is asked of the listeners of `atlasRequested`.
     SpriteAtlasPtr LoadAtlas(std::string_view path);
 
     /// "Textures/UI/star" is the sprite "star" of the atlas "Textures/UI", or else a PNG or JPEG of that path.
@@ -62,6 +67,9 @@ public:
     /// Device pixels per table unit. Atlases follow it, also for sprites that are already in use.
     void SetPixelDensity(float density);
     float PixelDensity() const { return pixelDensity_; }
+
+    /// A listener that has the atlas of that name hands it to the receiver, at once.
+    Event<std::string_view, const AtlasReceiver&> atlasRequested;
 
 private:
     template <class T>

@@ -19,14 +19,20 @@ void Stage::Draw(DrawList& list) {
 }
 
 Node* Stage::HitTest(Vec2 point) {
+    const std::vector<Node*> hits = HitTestAll(point);
+    return hits.empty() ? nullptr : hits.front();
+}
+
+std::vector<Node*> Stage::HitTestAll(Vec2 point) {
     Collect(UiPass::HitTest);
-    const auto hit = std::find_if(visuals_.rbegin(), visuals_.rend(), [point](const Visual& visual) {
-        const UiState& state = visual.state;
-        if (!state.hittable || (state.clip && !state.clip->Contains(point))) return false;
+    std::vector<Node*> hits;
+    for (const auto& [component, state] : visuals_) {
+        if (!state.hittable || (state.clip && !state.clip->Contains(point))) continue;
         const std::optional<Vec2> local = state.ToLocal(point);
-        return local && visual.component->IsHit(*local, state.rect);
-    });
-    return hit == visuals_.rend() ? nullptr : &hit->component->GetNode();
+        if (local && component->IsHit(*local, state.rect)) hits.push_back(&component->GetNode());
+    }
+    std::ranges::reverse(hits);
+    return hits;
 }
 
 void Stage::Collect(UiPass pass) {

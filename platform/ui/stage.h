@@ -14,6 +14,8 @@ public:
 
     /// The node of the frontmost raycast target at a screen point; null when there is none.
     Node* HitTest(Vec2 point);
+    /// Those of all the raycast targets there, from front to back.
+    std::vector<Node*> HitTestAll(Vec2 point);
 
     /// Device pixels per screen pixel; the host keeps it up to date.
     float DeviceScale() const { return deviceScale_; }

@@ -33,6 +33,9 @@ public:
     /// Ends the run and begins another, with an empty scene, on the same data folder and clock.
     virtual void Restart(Ending ending = Ending::Quit);
 
+    /// Sends the mixer's output to the tap, from the next `Restart` on.
+    void CaptureAudio(platform::Mixer::Tap tap) { options_.audio.capture = std::move(tap); }
+
     /// Adds a file that hides the shipped asset of that name, also after a restart. Give the extension.
     void WriteAsset(const std::string& file, const std::string& contents);
 

@@ -1,53 +1,22 @@
 #include "platform/audio/audio_device.h"
 
-#include <condition_variable>
-
 #include <gmock/gmock.h>
 
 #include "platform/audio/audio_source.h"
 #include "platform/scene/node.h"
+#include "tests/support/microphone.h"
 #include "tests/support/test_runtime.h"
 
 namespace platform {
 namespace {
 
-constexpr std::int16_t kLevel = 8000;
+using test::Microphone;
 
-/// Half a second of one level, in mono.
+constexpr int kLevel = test::kHumLevel;
+
 SoundClipPtr Hum() {
-    constexpr std::uint32_t kRate = 44'100;
-    std::string wav;
-    const auto put = [&wav](auto... values) {
-        (wav.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
-    };
-    wav += "RIFF";
-    put(36 + kRate);
-    wav += "WAVEfmt ";
-    put(16U, std::uint16_t{1}, std::uint16_t{1}, kRate, kRate * 2, std::uint16_t{2}, std::uint16_t{16});
-    wav += "data";
-    put(kRate);
-    for (std::uint32_t i = 0; i < kRate / 2; ++i) put(kLevel);
-    return std::make_shared<SoundClip>("hum", wav);
+    return std::make_shared<SoundClip>("hum", test::HumWav());
 }
-
-class Microphone {
-public:
-    void Hear(std::span<const std::int16_t> samples) {
-        const std::lock_guard lock(mutex_);
-        level_ = samples.back();
-        heard_.notify_all();
-    }
-
-    bool WaitFor(int level) {
-        std::unique_lock lock(mutex_);
-        return heard_.wait_for(lock, std::chrono::seconds(20), [&] { return level_ == level; });
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable heard_;
-    int level_ = 0;
-};
 
 TEST(AudioDevice, VoicesRunTheirCourseInSilence) {
     AudioDevice audio;

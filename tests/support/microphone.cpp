@@ -1,0 +1,34 @@
+#include "tests/support/microphone.h"
+
+#include <chrono>
+
+namespace test {
+
+std::string HumWav() {
+    constexpr std::uint32_t kRate = 44'100;
+    std::string wav;
+    const auto put = [&wav](auto... values) {
+        (wav.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
+    };
+    wav += "RIFF";
+    put(36 + kRate);
+    wav += "WAVEfmt ";
+    put(16U, std::uint16_t{1}, std::uint16_t{1}, kRate, kRate * 2, std::uint16_t{2}, std::uint16_t{16});
+    wav += "data";
+    put(kRate);
+    for (std::uint32_t i = 0; i < kRate / 2; ++i) put(kHumLevel);
+    return wav;
+}
+
+void Microphone::Hear(std::span<const std::int16_t> samples) {
+    const std::lock_guard lock(mutex_);
+    level_ = samples.back();
+    heard_.notify_all();
+}
+
+bool Microphone::WaitFor(int level) {
+    std::unique_lock lock(mutex_);
+    return heard_.wait_for(lock, std::chrono::seconds(20), [&] { return level_ == level; });
+}
+
+}  // namespace test
