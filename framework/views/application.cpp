@@ -2,6 +2,7 @@
 
 #include "framework/core/log/console_log.h"
 #include "framework/core/services/ioc.h"
+#include "framework/data/loading/player_loader.h"
 #include "framework/data/settings/app_setting.h"
 #include "framework/views/adapter_utils.h"
 #include "platform/host/device.h"
@@ -64,6 +65,7 @@ Handle<Canvas> Application::UICamera() {
 void Application::OnInit(Component& root) {
     uiRoot_ = &root;
     RegisterWhenNo<ILog, ConsoleLog>();
+    RegisterWhenNo<IPlayerLoader, PlayerLoader>();
 
     const AppSetting& setting = GetAppSetting();
     Log::Enable(setting.EnableLog);

@@ -135,9 +135,9 @@ MvcvmObjectManager::Entries MvcvmObjectManager::Extract(std::string_view name) {
     return extracted;
 }
 
-IMvcvmObject* MvcvmObjectManager::Find(std::string_view name, bool (*matches)(const IMvcvmObject&)) const {
+IMvcvmObject* MvcvmObjectManager::Get(const Type& type, std::string_view name) const {
     const std::scoped_lock lock(locker_);
-    const auto fits = [&](const Entry& entry) { return !entry.IsExpired() && matches(*entry.object); };
+    const auto fits = [&](const Entry& entry) { return !entry.IsExpired() && type.IsInstance(*entry.object); };
     if (name.empty()) {
         const auto first = std::ranges::find_if(cachedObjects_, fits);
         return first == cachedObjects_.end() ? nullptr : first->object.Get();

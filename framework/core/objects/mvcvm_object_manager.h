@@ -34,14 +34,15 @@ public:
     /// A `SharedObject` comes as a `shared_ptr`, anything else as a `Handle`.
     template <class T>
     auto Get(std::string_view name = {}) const {
-        const auto isT = [](const IMvcvmObject& object) { return dynamic_cast<const T*>(&object) != nullptr; };
-        T* const found = dynamic_cast<T*>(Find(name, isT));
+        T* const found = dynamic_cast<T*>(Get(TypeOf<T>(), name));
         if constexpr (std::derived_from<T, SharedObject>) {
             return Share(found);
         } else {
             return Handle<T>(found);
         }
     }
+
+    IMvcvmObject* Get(const Type& type, std::string_view name) const;
 
     /// Includes the expired objects that no purge has dropped yet.
     int Count() const;
@@ -73,7 +74,6 @@ private:
     void OnExit();
     void RemoveExpired();
 
-    IMvcvmObject* Find(std::string_view name, bool (*matches)(const IMvcvmObject&)) const;
     std::vector<Entry> LiveEntries() const;
 
     // These expect the lock to be held.

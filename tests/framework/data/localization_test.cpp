@@ -1,0 +1,71 @@
+#include <gmock/gmock.h>
+
+#include "framework/data/localization/i18_data_base.h"
+#include "tests/framework/bundled_app.h"
+
+namespace KDX {
+namespace {
+
+using test::BundledApp;
+
+const bundles::Files kLanguages{
+    {"Configure/json/local.json", R"([{"Id":1,"Text":"English","Code":"en-US","I18Code":"en"},
+                                      {"Id":2,"Text":"简体","Code":"zh-CN","I18Code":"zh-cn"},
+                                      {"Id":3,"Text":"繁體","Code":"zh-TW","I18Code":"zh-tw"},
+                                      {"Id":4,"Text":"Deutsch","Code":"de-DE","I18Code":"de"}])"},
+    {"Configure/json/en.json", R"([{"Id":1,"Key":"hi","Value":"Hello {0}"},{"Id":2,"Key":"hi","Value":"shadowed"}])"},
+    {"Configure/json/de.json", R"([{"Id":1,"Key":"hi","Value":"Hallo {0}"}])"},
+    {"Configure/json/zh-cn.json", R"([{"Id":1,"Key":"hi","Value":"你好 {0}"}])"},
+    {"Configure/json/zh-tw.json", R"([{"Id":1,"Key":"hi","Value":"妳好 {0}"}])"},
+};
+
+std::shared_ptr<I18> Preload(BundledApp& app) {
+    const auto i18 = DataBase::GetData<I18>();
+    app.Await(i18->LoadAsync(nullptr, 1, 0));
+    return i18;
+}
+
+struct Greeter : I18DataBase {};
+
+TEST(Localization, TheDevicesLocaleFindsItsTableOrEnglish) {
+    for (const auto& [locale, greeting] :
+         std::map<std::string, std::string>{{"zh-TW", "妳好 Ada"}, {"de-DE", "Hallo Ada"}, {"fr-FR", "Hello Ada"}}) {
+        BundledApp app(kLanguages, {.locale = locale});
+        EXPECT_EQ(Preload(app)->GetStringWithKey("hi", "Ada"), greeting);
+    }
+}
+
+TEST(Localization, AChosenLanguageIsAppliedAndSurvivesARestart) {
+    BundledApp app(kLanguages, {.locale = "en"});
+    const auto i18 = Preload(app);
+    EXPECT_EQ(i18->GetStringWithKey("hi"), "Hello {0}");
+    EXPECT_THROW(i18->GetStringWithKey("bye"), KDXEngineException);
+
+    const auto greeter = DataBase::GetData<Greeter>();
+    std::string events;
+    i18->OnLocalSettingChangedEvent.Add(*greeter, [&] { events += "language "; });
+    greeter->OnDataChangedEvent.Add(*greeter, [&] { events += "greeter "; });
+    I18Setting::SetI18("EN");
+    app.Wait(1);
+    I18Setting::SetI18("zh");
+    app.Wait(1);
+    EXPECT_EQ(events, "language greeter ");
+    EXPECT_EQ(greeter->GetStringWithKey("hi", 1), "你好 1");
+
+    app.Restart();
+    EXPECT_EQ(I18Setting::LoalI18Name(), "简体");
+    EXPECT_TRUE(I18Setting::IsZh());
+    EXPECT_EQ(Preload(app)->GetStringWithKey("hi", 2), "你好 2");
+}
+
+TEST(Localization, ABrokenTableFailsTheStep) {
+    bundles::Files files = kLanguages;
+    files["Configure/json/en.json"] = "[";
+    BundledApp app(files);
+    const auto i18 = Preload(app);
+    EXPECT_FALSE(i18->IsComplate());
+    EXPECT_EQ(i18->GetError(), Error::LOAD_FAIL);
+}
+
+}  // namespace
+}  // namespace KDX
