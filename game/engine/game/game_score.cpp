@@ -1,0 +1,88 @@
+#include "game/engine/game/game_score.h"
+
+#include <algorithm>
+
+#include "game/engine/game/game.h"
+#include "game/services/tools/pn_tools.h"
+
+namespace game {
+namespace {
+
+// Each step and each second that a win stays under these earns a point.
+constexpr int kParSteps = 250;
+constexpr int kParSeconds = 240;
+
+std::vector<int> StackIdsOf(const CardList& cards) {
+    std::vector<int> ids(cards.size());
+    std::ranges::transform(cards, ids.begin(), &Card::StackId);
+    return ids;
+}
+
+std::vector<int> StackIdsOf(const StackList& stacks) {
+    std::vector<int> ids(stacks.size());
+    std::ranges::transform(stacks, ids.begin(), &Stack::Id);
+    return ids;
+}
+
+}  // namespace
+
+void GameScore::Set(int score, int time, int step, bool win) {
+    Score = score;
+    Time = time;
+    Step = step;
+    IsWin = win;
+}
+
+void GameScore::SetWin(bool win) {
+    IsWin = win;
+    if (win) {
+        AddExtraScore();
+    } else {
+        addExScore_ = false;
+    }
+}
+
+void GameScore::Move(const CardList& cards, const StackList& stacks) {
+    const int points = game_->AddPointsToScore(cards, StackIdsOf(cards), StackIdsOf(stacks), false);
+    Score += points;
+    kLog.Debug("Move points : {0}", points);
+}
+
+void GameScore::Undo(const CardList& cards, const StackList& stacks) {
+    const int points = game_->AddPointsToScore(cards, StackIdsOf(stacks), StackIdsOf(cards), true);
+    ReduceScore(points);
+    kLog.Debug("Undo points : {0}", points);
+}
+
+void GameScore::Undo() {
+    const int cost = game_->UndoCostScore();
+    ReduceScore(cost);
+    AddStep();
+    ++UndoTimes;
+    kLog.Debug("Undo cost points : {0}", cost);
+}
+
+void GameScore::ReduceScore(int value) {
+    Score = value < Score ? Score - value : 0;
+}
+
+void GameScore::AddExtraScore() {
+    if (addExScore_) return;
+
+    const int stepBonus = kParSteps - Step;
+    const int timeBonus = kParSeconds - Time;
+    Score += std::max(stepBonus, 0) + std::max(timeBonus, 0);
+    kLog.Debug("Score : {0}, timeEx :{1}", stepBonus, timeBonus);
+    addExScore_ = true;
+}
+
+void GameScore::AddStep() {
+    ++Step;
+    kLog.Debug("AddStep : {0}", Step);
+}
+
+std::string GameScore::TimeString() const {
+    return PNTools::TimeString(Time);
+}
+
+}  // namespace game

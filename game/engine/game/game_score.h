@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "game/engine/model/stack.h"
+
+namespace game {
+
+class Game;
+
+/// The figures of the game in progress. The game says what each move is worth.
+class GameScore {
+public:
+    explicit GameScore(const Game& game) : game_(&game) {}
+
+    void Reset() { *this = GameScore(*game_); }
+    void Set(int score, int time, int step, bool win);
+    /// A win earns the bonus.
+    void SetWin(bool win);
+
+    /// Scores a move that is about to be made. It may take the score below 0.
+    void Move(const CardList& cards, const StackList& stacks);
+    void Move(Card& card, Stack& stack) { Move(CardList{&card}, StackList{&stack}); }
+    /// Takes off the points of a move whose cards are about to go back to `stacks`.
+    void Undo(const CardList& cards, const StackList& stacks);
+    void Undo(Card& card, Stack& stack) { Undo(CardList{&card}, StackList{&stack}); }
+    /// Charges and counts one undo.
+    void Undo();
+    /// Stops at 0.
+    void ReduceScore(int value);
+    /// The bonus for a short and quick win, once in a game.
+    void AddExtraScore();
+
+    void AddStep();
+    void AddTime(int seconds) { Time += seconds; }
+    void UsedMagic() { ++UsedMagicTimes; }
+    void UsedHints() { ++UsedHintTimes; }
+
+    std::string TimeString() const;
+
+    bool IsWin = false;
+    int Score = 0;
+    int Time = 0;  ///< Seconds.
+    int Step = 0;
+    int UsedMagicTimes = 0;
+    int UsedHintTimes = 0;
+    int UndoTimes = 0;
+
+private:
+    const Game* game_;
+    bool addExScore_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#include "game/engine/undo/record_list.h"
+
+#include "game/services/messages/event_manager.h"
+
+namespace game {
+
+void RecordList::SetCallback(UndoCardFlipCallback flipCallback, UndoCardMoveCallback moveCallback) {
+    filpCardCallback_ = std::move(flipCallback);
+    moveCardCallback_ = std::move(moveCallback);
+}
+
+void RecordList::Reset() {
+    records_.clear();
+    isWorking_ = false;
+    EventManager::PostMessageData(MsgType::UI_UpdateUndoBtnState, false);
+}
+
+void RecordList::AddToLastEntry(const CardList& cards, const StackList& origins) {
+    if (records_.empty()) {
+        Add(cards, origins);
+    } else {
+        records_.back().AddInFront(cards, origins);
+    }
+}
+
+void RecordList::AddFlip(Card& card) {
+    if (!records_.empty()) records_.back().AddFlip(card);
+}
+
+bool RecordList::Undo() {
+    kLog.Debug("records.Count : {0}", records_.size());
+    if (isWorking_ || records_.empty()) return false;
+
+    Record record = std::move(records_.back());
+    records_.pop_back();
+
+    isWorking_ = true;
+    filpCardCallback_(record.GetFlipCards());
+    while (record.HasMoreToDo()) record.UndoMore(moveCardCallback_);
+    isWorking_ = false;
+    return true;
+}
+
+std::vector<RecordSaveData> RecordList::GetSaveData() const {
+    std::vector<RecordSaveData> data;
+    data.reserve(records_.size());
+    for (const Record& record : records_) data.push_back(record.GetSaveData());
+    return data;
+}
+
+}  // namespace game

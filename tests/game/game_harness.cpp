@@ -1,0 +1,131 @@
+#include "tests/game/game_harness.h"
+
+#include <map>
+#include <stdexcept>
+
+#include "game/engine/driver/main_scene.h"
+#include "game/engine/save/game_save_helper.h"
+#include "game/engine/views/share_data.h"
+#include "tests/support/folders.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+
+constexpr double kLongestWait = 30;
+
+Harness::Start StartAfter(Harness::Start prepare) {
+    return [prepare = std::move(prepare)] {
+        if (prepare) prepare();
+        LoadMainScene();
+    };
+}
+
+/// In screen pixels, from a card's top left corner.
+Vec2 GripOffset() {
+    const Vec2 size = ShareData::GetCardItem(0)->GetNode().WorldBounds().Size();
+    return size * Vec2(0.2F, -0.06F);
+}
+
+}  // namespace
+
+const std::vector<deals::Deal>& ShippedDeals(int drawCount) {
+    static std::map<int, std::vector<deals::Deal>> cache;
+    if (!cache.contains(drawCount)) {
+        cache[drawCount] = deals::ReadDeals(SourceFolder() / "assets/levels" / (deals::TableName(drawCount) + ".tsv"));
+    }
+    return cache[drawCount];
+}
+
+GameHarness::GameHarness(DeviceInfo device, Start prepare, std::uint32_t seed)
+    : Harness(StartAfter(std::move(prepare)), std::move(device), seed) {
+    WaitForTable();
+}
+
+void GameHarness::Restart(Ending ending) {
+    Harness::Restart(ending);
+    WaitForTable();
+}
+
+void GameHarness::WaitForTable() {
+    if (!WaitUntil([this] { return Driver().IsReady(); })) throw std::runtime_error("the table is never set up");
+    Step(6);  // Restored columns are tightened a few frames later.
+    Settle();
+}
+
+GameSaveData GameHarness::Snapshot() const {
+    return GameSaveHelper::Snapshot(Game(), GameMode::Random, {}, 0, Game().IsDraw3() ? 3 : 1);
+}
+
+void GameHarness::Settle() {
+    const auto isSettled = [this] { return !Game().IsAutoPlay() && Game().AreCardsAtRest(); };
+    if (!WaitUntil(isSettled, kLongestWait)) throw std::runtime_error("the table never comes to rest");
+}
+
+void GameHarness::Load(const Position& position) {
+    Driver().Restore(position.ToSnapshot(), GameState::Playing);
+    Driver().SetGameState(GameState::Playing);
+    for (const int column : Game().tableauStackIds) {
+        Game().GetStackItem(column)->ReLayoutCards();
+    }
+    Step();
+}
+
+void GameHarness::NewGame(GameMode mode, bool draw3) {
+    const GameStart request{.isDraw3 = draw3, .dateTime = GetClock().Now(), .mode = mode, .notShowInti = true};
+    EventManager::PostMessageData(MsgType::Game_NewGame, request);
+    Settle();
+}
+
+Vec2 GameHarness::GripOn(const CardItem& view) const {
+    return Vec2(view.GetNode().WorldPosition()) + GripOffset();
+}
+
+Vec2 GameHarness::GripOver(int stackId) const {
+    const Card* const top = Game().GetStack(stackId)->GetTopCard();
+    return top ? GripOn(*top->GetCardItem())
+               : Vec2(Game().GetStackItem(stackId)->GetNode().WorldPosition()) + GripOffset();
+}
+
+void GameHarness::TapStock() {
+    Tap(Game().GetStackItem(kStock)->GetNode().WorldBounds().Center());
+}
+
+void GameHarness::Play(deals::Move move) {
+    if (move.TouchesStock()) {
+        TapStock();
+    } else {
+        Drag(GripOn(*Game().GetCardItem(move.card)), GripOver(move.stack), 2 * kFrameSeconds);
+    }
+}
+
+void GameHarness::PlaySolution() {
+    const int level = Driver().CurrentPlayLevel().value().Id;
+    for (const deals::Move move : ShippedDeals(Game().IsDraw3() ? 3 : 1).at(level).solution) {
+        Play(move);
+        if (!move.TouchesStock() && Game().GetCard(move.card)->StackId != move.stack) {
+            throw std::runtime_error("the table refuses the move " + deals::ToString(move));
+        }
+        if (!WaitUntil([this] { return Game().IsAutoPlay() || Game().AreCardsAtRest(); }) || Game().IsAutoPlay())
+            return;
+    }
+}
+
+void GameHarness::Win() {
+    GameSaveData lastMove = Position{.columns = {"Kd"}, .foundations = "Kc Kh Ks Qd"}.ToSnapshot();
+    lastMove.score = Score().Score;
+    lastMove.step = Score().Step;
+    lastMove.time = std::to_string(Score().Time);
+    Game().Load(lastMove);
+    Driver().AutoComplete();
+    if (!WaitUntil([this] { return Score().IsWin; })) throw std::runtime_error("the game is never won");
+}
+
+const std::vector<Message>& GameHarness::Listen(std::string_view name) {
+    const auto inbox = inboxes_.emplace_back(std::make_shared<std::vector<Message>>());
+    EventManager::AddListener(name, Driver(), [inbox](const Message& message) { inbox->push_back(message); });
+    return *inbox;
+}
+
+}  // namespace test
