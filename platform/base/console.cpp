@@ -27,6 +27,11 @@ Sink SetSink(Sink sink) {
     return std::exchange(GetState().sink, std::move(sink));
 }
 
+Sink GetSink() {
+    const std::scoped_lock lock(GetState().mutex);
+    return GetState().sink;
+}
+
 void SetEnabled(bool enabled) {
     const std::scoped_lock lock(GetState().mutex);
     GetState().enabled = enabled;

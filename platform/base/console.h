@@ -19,6 +19,7 @@ using Sink = std::function<void(Level, std::string_view)>;
 
 /// Replaces the sink and returns the former one. Without a sink, errors go to the standard error stream.
 Sink SetSink(Sink sink);
+Sink GetSink();
 
 /// A console that is switched off drops every line but the reports of exceptions.
 void SetEnabled(bool enabled);

@@ -48,6 +48,7 @@ void Run(const AppDescription& app, const CommandLine& options) {
     device.dpi = std::clamp(display.Dpi(), kLowestDpi, kHighestDpi);
     device.locale = UserLocale();
     device.uniqueId = LoadOrCreateUniqueId(device.dataFolder);
+    device.appName = app.title;
     device.appVersion = app.version;
     device.isDebugBuild = kIsDebugBuild;
     console::Info(fmt::format("{} {} starts at {}x{} in {}", app.title, app.version, device.screenSize.x,
@@ -57,9 +58,7 @@ void Run(const AppDescription& app, const CommandLine& options) {
                      .clock = std::make_shared<SystemClock>(),
                      .seed = std::random_device()(),
                      .audio = {.audible = true}});
-    auto& bridge = PerRun<standins::DesktopBridge>();
-    const Subscription minimizing = bridge.minimizeRequested.Subscribe([&display] { display.Minimize(); });
-    const Subscription browsing = bridge.browserRequested.Subscribe(Display::OpenInBrowser);
+    const Subscription browsing = PerRun<standins::DesktopBridge>().browserRequested.Subscribe(Display::OpenInBrowser);
 
     MainLoop loop(display, runtime);
     app.start();

@@ -34,6 +34,7 @@ struct DeviceInfo {
     /// Random, and the same for as long as the data folder is kept.
     std::string uniqueId = "00000000000000000000000000000000";
 
+    std::string appName = "Zazevovu";
     std::string appId = "com.zazevovu.solitaire";
     std::string appVersion = "1.0.0";
     bool isDebugBuild = false;

@@ -69,11 +69,30 @@ void EventSystem::Deliver(const input::Wheel& wheel) {
 
 void EventSystem::Deliver(const input::Key& key) {
     if (!key.isDown) return;
+    if (key.code == kBackKey && !key.isRepeat && DeliverClaimedBackKey()) return;
     if (focus_) {
         console::RunGuarded([&] { focus_->OnKey(key.code); });
     } else if (!key.isRepeat) {
         pressedKeys_.insert(key.code);
     }
+}
+
+Subscription EventSystem::ClaimBackKey(std::function<void()> onPress) {
+    std::erase_if(backKeyClaims_, [](const auto& claim) { return claim.expired(); });
+    auto claim = std::make_shared<std::function<void()>>(std::move(onPress));
+    backKeyClaims_.push_back(claim);
+    return Subscription([claim] {});  // The claim lasts as long as this copy of it.
+}
+
+bool EventSystem::DeliverClaimedBackKey() {
+    while (!backKeyClaims_.empty()) {
+        if (const auto claim = backKeyClaims_.back().lock()) {
+            console::RunGuarded(*claim);
+            return true;
+        }
+        backKeyClaims_.pop_back();
+    }
+    return false;
 }
 
 void EventSystem::Deliver(const input::Text& text) {

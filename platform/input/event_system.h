@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
+#include "platform/base/subscription.h"
 #include "platform/host/input_event.h"
 #include "platform/input/handlers.h"
 #include "platform/input/pointer_tracker.h"
@@ -40,6 +43,10 @@ public:
     bool WasKeyPressed(input::KeyCode key) const { return pressedKeys_.contains(key); }
     bool WasPointerPressed() const { return pointerPressed_; }
 
+    /// Takes the back key for as long as the subscription is kept: of all claims, only the latest is told of a press,
+    /// and `WasKeyPressed` does not see it.
+    Subscription ClaimBackKey(std::function<void()> onPress);
+
     /// Who gets the keyboard. A press outside a focused component's node takes the focus away.
     KeyboardHandler* Focus() const { return focus_; }
     void SetFocus(KeyboardHandler* focus);
@@ -57,12 +64,15 @@ public:
 private:
     PointerTracker& TrackerOf(int id) { return trackers_.try_emplace(id, id).first->second; }
     void Press(PointerTracker& tracker, Vec2 position);
+    /// Returns whether anyone had claimed it.
+    bool DeliverClaimedBackKey();
 
     float dragThreshold_;
     bool multiTouch_ = true;
     std::map<int, PointerTracker> trackers_;
     Vec2 pointerPosition_{};
     std::set<input::KeyCode> pressedKeys_;
+    std::vector<std::weak_ptr<std::function<void()>>> backKeyClaims_;
     bool pointerPressed_ = false;
     Handle<KeyboardHandler> focus_;
 };

@@ -8,6 +8,7 @@
 
 #include "platform/base/console.h"
 #include "platform/host/device.h"
+#include "platform/host/frame.h"
 #include "platform/storage/preference_store.h"
 #include "platform/text/strings.h"
 
@@ -30,6 +31,10 @@ bool IsWebAddress(std::string_view url) {
 
 AndroidBridge& AndroidBridge::StandIn() {
     return PerRun<DesktopBridge>();
+}
+
+void DesktopBridge::MoveTaskToBack() {
+    RequestMinimize();
 }
 
 bool DesktopBridge::OpenUrl(std::string_view url) {

@@ -8,10 +8,9 @@
 
 namespace platform::standins {
 
-/// The bridge on a desktop. It only says what should happen: the host, which has the window, listens and acts.
+/// The bridge on a desktop. The background is the minimised window, and the host passes addresses on to the browser.
 class DesktopBridge final : public AndroidBridge {
 public:
-    Event<> minimizeRequested;
     /// Always a web address, to be handed to the browser as one argument.
     Event<const std::string&> browserRequested;
 
@@ -20,7 +19,7 @@ public:
     /// Nothing opens, and reading a shared preference throws.
     bool failing = false;
 
-    void MoveTaskToBack() override { minimizeRequested.Raise(); }
+    void MoveTaskToBack() override;
     bool OpenUrl(std::string_view url) override;
     bool OpenStorePage(std::string_view packageName) override;
     bool IsPackageInstalled(std::string_view packageName) const override;

@@ -1,0 +1,28 @@
+#include "platform/standins/journal.h"
+
+#include <fmt/format.h>
+
+#include "platform/host/device.h"
+#include "platform/host/services.h"
+#include "platform/resources/files.h"
+#include "platform/text/strings.h"
+#include "platform/time/wall_clock.h"
+
+namespace platform::standins {
+
+Journal::Journal(std::string_view name) : path_(Device().dataFolder / fmt::format("{}.jsonl", name)), file_(path_) {}
+
+void Journal::Append(Json entry) {
+    entry["time"] = Clock().UtcNow().ToString("yyyy-MM-dd'T'HH:mm:ss'Z'");
+    file_.Append(entry.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+std::vector<Json> Journal::Read() const {
+    std::vector<Json> entries;
+    for (const std::string& line : Split(ReadFile(path_).value_or(""), '\n', EmptyPieces::Drop)) {
+        if (Json entry = Json::parse(line, nullptr, false); entry.is_object()) entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+}  // namespace platform::standins

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/standins/modal_screen.h"
+
+namespace platform::standins {
+
+/// A full-screen house ad, which can be closed at any time.
+class HouseAd : public ModalScreen {
+public:
+    static void Describe(TypeBuilder<HouseAd>& type);
+
+    Event<> clicked;
+    /// Only a video raises this.
+    Event<> rewarded;
+
+private:
+    void Click() { clicked.Raise(); }
+};
+
+}  // namespace platform::standins
