@@ -1,10 +1,12 @@
 #include "sdk/base/ad_utils.h"
 
+#include <charconv>
 #include <stdexcept>
 
 #include "platform/base/random.h"
 #include "platform/host/services.h"
 #include "platform/resources/files.h"
+#include "platform/text/digest.h"
 #include "platform/text/strings.h"
 
 namespace QK::AdUtils {
@@ -36,6 +38,27 @@ std::string GetUrlParameter(std::string_view url, std::string_view parameterKey)
         if (pieces.size() == 2 && pieces[0] == parameterKey) value = pieces[1];
     }
     return value;
+}
+
+std::string UnescapeUrl(std::string_view url) {
+    constexpr int kHexadecimal = 16;
+    std::string text;
+    for (std::size_t i = 0; i < url.size(); ++i) {
+        const std::string_view digits = url.substr(i + 1, 2);
+        unsigned char code = 0;
+        if (url[i] == '%' && digits.size() == 2 &&
+            std::from_chars(digits.begin(), digits.end(), code, kHexadecimal).ptr == digits.end()) {
+            text += static_cast<char>(code);
+            i += digits.size();
+        } else {
+            text += url[i];
+        }
+    }
+    return text;
+}
+
+std::string Md5Sum(std::string_view strToEncrypt) {
+    return Md5Hex(strToEncrypt);
 }
 
 bool IsFileExists(const std::filesystem::path& path) {

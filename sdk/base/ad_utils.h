@@ -25,6 +25,12 @@ std::vector<std::string> SplitStr(std::string_view str);
 /// The last value of that query parameter, not percent-decoded; empty when there is none.
 std::string GetUrlParameter(std::string_view url, std::string_view parameterKey);
 
+/// Undoes percent-encoding. A "%" that begins no code stays.
+std::string UnescapeUrl(std::string_view url);
+
+/// 32 lower-case hexadecimal digits.
+std::string Md5Sum(std::string_view strToEncrypt);
+
 bool IsFileExists(const std::filesystem::path& path);
 
 // These throw when the file system fails them.

@@ -1,6 +1,7 @@
 #include "sdk/base/qk_android_utils.h"
 
 #include "platform/host/device.h"
+#include "sdk/analytics/analytics_manager.h"
 #include "sdk/base/qk_log.h"
 
 namespace QK::QKAndroidUtils {
@@ -18,7 +19,8 @@ void OpenGooglePlayAppDetail(std::string_view packageName) {
     }
     AndroidBridge* const bridge = QKAndroidUtilsClass();
     if (!bridge) return;
-    bridge->OpenStorePage(packageName);
+    const bool opened = bridge->OpenStorePage(packageName);
+    AnalyticsManager::Instance()->OnEvent("OpenGooglePlayAppDetail", opened ? 1.0F : 0.0F);
 }
 
 bool IsPackageInstalled(std::string_view packageName) {

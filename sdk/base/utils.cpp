@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/host/device.h"
+#include "platform/resources/resources.h"
 #include "platform/standins/android/android_bridge.h"
 #include "sdk/base/qk_android_utils.h"
 #include "sdk/base/qk_log.h"
@@ -22,7 +23,9 @@ std::string GetDataPath() {
 }
 
 std::string UriForStreamingAssets(std::string_view path) {
-    return "file://" + std::filesystem::absolute(Device().assetFolder / "StreamingAssets" / path).string();
+    const std::string name = Format("StreamingAssets/{0}", path);
+    const std::filesystem::path file = Assets().Files().FindFile(name).value_or(Device().assetFolder / name);
+    return "file://" + std::filesystem::absolute(file).string();
 }
 
 bool IsEngineEditor() {
@@ -31,6 +34,10 @@ bool IsEngineEditor() {
 
 bool IsTabletDevice() {
     return QKAndroidUtils::IsTabletDevice();
+}
+
+bool IsScreenPortrait() {
+    return Device().screenSize.y >= Device().screenSize.x;
 }
 
 std::string GetCountry() {

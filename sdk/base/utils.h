@@ -18,8 +18,10 @@ using AdUtils::CreateFolder;
 using AdUtils::DeleteFile;
 using AdUtils::GetRandomInt;
 using AdUtils::GetUrlParameter;
+using AdUtils::Md5Sum;
 using AdUtils::ParserInt;
 using AdUtils::SplitStr;
+using AdUtils::UnescapeUrl;
 using TimerUtils::FormatTime;
 using TimerUtils::GetTimeStamp;
 using TimerUtils::GetUnixTime;
@@ -36,6 +38,7 @@ std::string UriForStreamingAssets(std::string_view path);
 
 bool IsEngineEditor();
 bool IsTabletDevice();
+bool IsScreenPortrait();
 
 /// The country of the device's locale; empty when it has none, and off Android.
 std::string GetCountry();

@@ -1,0 +1,27 @@
+#include "sdk/dialogs/ui_utils.h"
+
+#include "platform/network/web_request.h"
+#include "sdk/base/qk_log.h"
+
+namespace QK::UIUtils {
+
+Routine SetTexture(Handle<Image> image, std::string path, Callback callback) {
+    const std::string url = path.starts_with("file:///") ? path : "file:///" + path;
+    const HttpResponse response = co_await SendWebRequest({.url = url, .allowFile = true});
+
+    const SpritePtr picture = response.IsSuccess() ? Sprite::FromImageBytes(response.body) : nullptr;
+    if (!picture) {
+        kLog.Debug("SetTexture error: {0}, url: {1}", response.IsSuccess() ? "not a picture" : response.error, url);
+    } else if (image) {
+        image->SetSprite(picture);
+    }
+    RunOnce(callback);
+}
+
+Color ColorWithHtmlStr(std::string_view text) {
+    const std::optional<Color> color = Color::Parse(text);
+    if (!color) kLog.Error("Parse html color str : {0} error!", text);
+    return color.value_or(kWhite);
+}
+
+}  // namespace QK::UIUtils

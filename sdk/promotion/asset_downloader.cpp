@@ -1,0 +1,103 @@
+#include "sdk/promotion/asset_downloader.h"
+
+#include <algorithm>
+
+#include "platform/base/console.h"
+#include "platform/host/device.h"
+#include "platform/network/web_request.h"
+#include "sdk/base/ad_utils.h"
+#include "sdk/base/qk_log.h"
+
+namespace QK {
+namespace {
+
+constexpr std::size_t kLargestDownload = 16U << 20U;
+
+std::filesystem::path CacheFileOf(std::string_view url) {
+    return Device().dataFolder / AdUtils::Md5Sum(url);
+}
+
+}  // namespace
+
+REFLECT(AssetDownloader) {
+    type.Base<Component>();
+}
+
+bool AssetDownloader::IsAssetCached(std::string_view url) {
+    return AdUtils::IsFileExists(CacheFileOf(url));
+}
+
+std::string AssetDownloader::GetCachedAssetFilePath(std::string_view url) {
+    return IsAssetCached(url) ? CacheFileOf(url).string() : std::string();
+}
+
+void AssetDownloader::DownloadContent(std::string url, float delay, int retry, TextCallback callback) {
+    Download({.url = std::move(url), .isContent = true, .delay = delay, .retry = retry}, std::move(callback));
+}
+
+void AssetDownloader::DownloadFile(std::string url, float delay, int retry, TextCallback callback) {
+    Download({.url = std::move(url), .delay = delay, .retry = retry}, std::move(callback));
+}
+
+void AssetDownloader::DownloadFileDisableCache(std::string url, float delay, int retry, TextCallback callback) {
+    Download({.url = std::move(url), .delay = delay, .retry = retry, .disableCache = true}, std::move(callback));
+}
+
+bool AssetDownloader::IsTaskExisted(std::string_view key) const {
+    return std::ranges::find(taskList_, key, &DownloadTask::hashKey) != taskList_.end();
+}
+
+void AssetDownloader::Download(DownloadTask task, TextCallback callback) {
+    task.hashKey = AdUtils::Md5Sum(task.url);
+    if (const auto queued = std::ranges::find(taskList_, task.hashKey, &DownloadTask::hashKey);
+        queued != taskList_.end()) {
+        queued->callbacks.push_back(std::move(callback));
+        kLog.Debug("AssetDownloader Task already existed, url: {0}", task.url);
+        return;
+    }
+    task.callbacks.push_back(std::move(callback));
+    taskList_.push_back(std::move(task));
+    if (!isRunning_) StartRoutine(Run());
+}
+
+Routine AssetDownloader::Run() {
+    isRunning_ = true;
+    while (!taskList_.empty()) {
+        const DownloadTask& task = taskList_.front();
+        const HttpRequest request{.url = task.url, .largestBody = kLargestDownload};
+        const std::filesystem::path file = CacheFileOf(task.url);
+        const Task<HttpResponse> transfer =
+            task.isContent ? SendWebRequest(request) : platform::DownloadFile(request, file);
+
+        if (const HttpResponse response = co_await transfer; response.IsSuccess()) {
+            OnReqFinishCallback(task.isContent ? response.body : file.string());
+        } else {
+            OnReqErrorCallback(response.error);
+        }
+    }
+    isRunning_ = false;
+}
+
+void AssetDownloader::OnReqFinishCallback(const std::string& result) {
+    const DownloadTask finished = RemoveCurrentTask();
+    for (const TextCallback& callback : finished.callbacks) {
+        if (callback) console::RunGuarded([&] { callback(result); });
+    }
+}
+
+void AssetDownloader::OnReqErrorCallback(std::string_view error) {
+    kLog.Warning("AssetDownloader: {0}", error);
+    if (int& retry = taskList_.front().retry; retry > 0) {
+        --retry;
+    } else {
+        RemoveCurrentTask();
+    }
+}
+
+AssetDownloader::DownloadTask AssetDownloader::RemoveCurrentTask() {
+    DownloadTask task = std::move(taskList_.front());
+    taskList_.pop_front();
+    return task;
+}
+
+}  // namespace QK

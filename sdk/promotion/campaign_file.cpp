@@ -1,0 +1,44 @@
+#include "sdk/promotion/campaign_file.h"
+
+#include "platform/reflection/reflect.h"
+#include "sdk/base/qk_log.h"
+
+namespace QK {
+namespace {
+
+/// The file, its list of apps, an app, its list of pictures.
+constexpr int kDeepestLevel = 4;
+
+}  // namespace
+
+void CampaignFile::App::Describe(TypeBuilder<App>& type) {
+    type.Field("id", &App::id);
+    type.Field("title", &App::title);
+    type.Field("desc", &App::desc);
+    type.Field("url", &App::url);
+    type.Field("priority", &App::priority);
+    type.Field("reward", &App::reward);
+    type.Field("portrait_pic", &App::portraitPictures);
+    type.Field("lanscape_pic", &App::landscapePictures);
+}
+
+REFLECT(CampaignFile) {
+    type.Field("icon", &CampaignFile::icons);
+    type.Field("app", &CampaignFile::apps);
+}
+
+std::optional<CampaignFile> CampaignFile::Parse(const std::string& text) {
+    const auto isOfUse = [](int depth, Json::parse_event_t event, const Json& value) {
+        return depth <= kDeepestLevel && (depth == 0 || event != Json::parse_event_t::value || !value.is_null());
+    };
+    try {
+        CampaignFile file;
+        FromJson(Json::parse(text, isOfUse), file);
+        return file;
+    } catch (const std::exception& failure) {
+        kLog.Debug("SelfAd FromJson ex : {0} ,content : {1}", failure.what(), text);
+        return std::nullopt;
+    }
+}
+
+}  // namespace QK

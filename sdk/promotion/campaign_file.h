@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/reflection/type.h"
+#include "sdk/prelude.h"
+
+namespace QK {
+
+/// The campaign file as the server has it. docs/ads.md describes the format.
+struct CampaignFile {
+    struct App {
+        static void Describe(TypeBuilder<App>& type);
+
+        std::string id;
+        std::string title;
+        std::string desc;
+        std::string url;
+        int priority = 0;
+        int reward = 0;
+        std::vector<std::string> portraitPictures;
+        std::vector<std::string> landscapePictures;
+    };
+
+    static void Describe(TypeBuilder<CampaignFile>& type);
+
+    /// What the text leaves out or gives as null is empty. None, with a line in the log, when it is malformed.
+    static std::optional<CampaignFile> Parse(const std::string& text);
+
+    std::vector<std::string> icons;
+    std::vector<App> apps;
+};
+
+}  // namespace QK
