@@ -167,6 +167,8 @@ public:
     Vec3 WorldScale() const;
     Vec3 LocalToWorld(Vec3 point) const;
     Vec3 WorldToLocal(Vec3 point) const;
+    /// Into the space of `LocalPosition`.
+    Vec3 WorldToParent(Vec3 point) const { return parent_ ? parent_->WorldToLocal(point) : point; }
     /// Bottom-left, top-left, top-right, bottom-right.
     std::array<Vec3, 4> WorldCorners() const;
     /// The screen rectangle around the corners.

@@ -69,7 +69,7 @@ Mat4 Node::WorldMatrix() const {
 }
 
 void Node::SetWorldPosition(Vec3 position) {
-    SetLocalPosition(parent_ ? parent_->WorldToLocal(position) : position);
+    SetLocalPosition(WorldToParent(position));
 }
 
 Quat Node::WorldRotation() const {
@@ -90,7 +90,7 @@ Vec3 Node::LocalToWorld(Vec3 point) const {
 }
 
 Vec3 Node::WorldToLocal(Vec3 point) const {
-    const Vec3 inParent = parent_ ? parent_->WorldToLocal(point) : point;
+    const Vec3 inParent = WorldToParent(point);
     return DivideOrZero(Finite(glm::conjugate(layout_.rotation) * Finite(inParent - LocalPosition())), layout_.scale);
 }
 
