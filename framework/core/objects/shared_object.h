@@ -16,11 +16,17 @@ public:
     SharedObject(const SharedObject&) = delete;
     SharedObject& operator=(const SharedObject&) = delete;
 
-    /// For `Make`: the last step of an object's set-up.
-    virtual void OnRegistered() {}
+    /// The second step of making an object, which `Make` takes care of.
+    void Register() {
+        MvcmvObjectExtentions::OnCustruct(*this);
+        OnRegistered();
+    }
 
 protected:
     SharedObject() = default;
+
+    /// The last step of an object's set-up.
+    virtual void OnRegistered() {}
 };
 
 /// Constructs an object and then registers it, so that the hooks run by the registration see it whole.
@@ -28,8 +34,7 @@ template <std::derived_from<SharedObject> T, class... Args>
 std::shared_ptr<T> Make(Args&&... arguments) {
     TypeOf<T>();  // Its name and markers must be known to the registry.
     auto object = std::make_shared<T>(std::forward<Args>(arguments)...);
-    MvcmvObjectExtentions::OnCustruct(*object);
-    static_cast<SharedObject&>(*object).OnRegistered();
+    object->Register();
     return object;
 }
 

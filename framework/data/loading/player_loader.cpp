@@ -5,7 +5,9 @@
 #include "framework/core/helpers/json_utils.h"
 #include "framework/core/tasks/engine_thread.h"
 #include "framework/core/tasks/on_worker.h"
+#include "framework/data/loading/bundle_names.h"
 #include "framework/data/loading/dres_files.h"
+#include "framework/data/settings/app_setting.h"
 #include "framework/views/application.h"
 #include "platform/host/device.h"
 #include "platform/resources/zip_source.h"
@@ -100,7 +102,18 @@ std::vector<std::string> PlayerLoader::DependenciesOf(const std::string& abName)
 }
 
 void PlayerLoader::GetDepAB(const std::string& abName, std::vector<std::string>& depABs) {
-    std::ranges::move(DependenciesOf(abName), std::back_inserter(depABs));
+    std::ranges::move(DependenciesOf(ToBundleName(abName)), std::back_inserter(depABs));
+}
+
+std::string PlayerLoader::ToBundleName(const std::string& name) const {
+    const auto isBundle = [this](const std::string& candidate) {
+        return mainMenifest_ && mainMenifest_->directDependencies.contains(candidate);
+    };
+    if (isBundle(name)) return name;
+
+    const std::string root = AppSetting::UIViewsViewsRoot();
+    const std::string path = name.starts_with(root) ? name : root + name;
+    return isBundle(BundleNames::OfFolder(path)) ? BundleNames::OfFolder(path) : BundleNames::OfPath(path);
 }
 
 // The list of dependencies includes the indirect ones, so neither load recurses, and none can wait for itself.

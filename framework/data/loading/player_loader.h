@@ -68,6 +68,7 @@ private:
         bool IsPreLoad = false;
     };
 
+    std::string ToBundleName(const std::string& name) const;
     std::vector<std::string> DependenciesOf(const std::string& abName) const;
     const AssetBundle* Open(const std::string& abName, bool onLoadFailPrintError);
     Task<const AssetBundle*> OpenAsync(std::string abName, bool onLoadFailPrintError, bool isPreLoad);

@@ -57,7 +57,8 @@ public:
 
     /// Loads a bundle with all that it depends on.
     virtual Task<> LoadABAsync(std::string abName, bool isPreload) = 0;
-    /// Appends the bundles that this one depends on, directly or not.
+    /// Appends the bundles that this one depends on, directly or not. The name of a view's template stands for its
+    /// bundle.
     virtual void GetDepAB(const std::string& abName, std::vector<std::string>& depABs) = 0;
     /// A patch has changed the files.
     virtual void OnPatchApplied() {}

@@ -38,7 +38,7 @@ bool Configure(DataBase& data, const std::string& jsonName, std::string_view jso
 
 std::shared_ptr<DataBase> DataBase::Class::MakeRegistered() const {
     auto data = construct();
-    MvcmvObjectExtentions::OnCustruct(*data);
+    data->Register();
     return data;
 }
 
@@ -117,7 +117,7 @@ Task<std::shared_ptr<DataBase>> DataBase::LoadJsonConfigureAsync(Class dataClass
     const auto data = dataClass.construct();
     const bool isFilled = co_await OnWorker([&] { return Configure(*data, jsonName, json); });
     if (!isFilled) throw LoadFailure(ConfigurePath(jsonName), dataClass.type);
-    MvcmvObjectExtentions::OnCustruct(*data);
+    data->Register();
     co_return data;
 }
 
