@@ -5,6 +5,7 @@
 #include "framework/views/binding/data_binding.h"
 #include "framework/views/binding/view_data_link.h"
 #include "framework/views/hooked_view.h"
+#include "framework/views/loading/view_loading.h"
 #include "framework/views/view_ui_ready.h"
 #include "platform/tasks/task.h"
 
@@ -30,6 +31,12 @@ public:
     /// Puts the child under this view as soon as both are alive.
     void AddAsync(IView* child);
     bool AddChildSync(IView* child);
+
+    template <class T>
+    Handle<T> AddChildSync(std::string_view uiPath) {
+        return ViewUtils::AddChildSync<T>(this, uiPath);
+    }
+
     /// Destroys the child, when it is below this view.
     void Remove(IView* child);
 

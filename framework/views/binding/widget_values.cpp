@@ -1,6 +1,8 @@
 #include "framework/views/binding/widget_values.h"
 
 #include "framework/core/log/log.h"
+#include "framework/data/loading/res_utils.h"
+#include "framework/data/localization/i18_setting.h"
 #include "framework/data/settings/app_setting.h"
 #include "framework/widgets/selection/radio_group.h"
 #include "platform/text/strings.h"
@@ -24,6 +26,11 @@ void SetTextValue(Text& text, const Value& value) {
     if (text.GetText() == shown) return;
     UISetValueLog(text, value);
     text.SetText(std::move(shown));
+    if (AppSetting::Default().IsZhForceBold && I18Setting::IsZh()) {
+        TextStyle style = text.Style();
+        style.bold = true;
+        text.SetStyle(style);
+    }
 }
 
 void SetToggleValue(Toggle& toggle, const Value& value) {
@@ -68,7 +75,8 @@ void SetWidgetViewValue(IView* view, const Value& value) {
 
 void SetImageValue(Image& image, const Value& value) {
     UISetValueLog(image, value);
-    if (SpritePtr sprite = value.Is<SpritePtr>() ? value.As<SpritePtr>() : nullptr) {
+    SpritePtr sprite = value.Is<SpritePtr>() ? value.As<SpritePtr>() : ResUtils::LoadAsset<Sprite>(value.ToString());
+    if (sprite) {
         image.SetSprite(std::move(sprite));
     } else {
         Log::Error("load sprite fail:{0} => ViewName: {1}", value.ToString(), image.GetNode().Name());

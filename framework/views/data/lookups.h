@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/core/objects/mvcvm_object_manager.h"
+#include "framework/data/objects/data_base.h"
 
 namespace KDX {
 
@@ -10,6 +11,17 @@ namespace KDX {
 /// The forms with a `cache` look only while it is null.
 class Lookups {
 public:
+    /// See `DataBase::GetData`, which loads or makes what it does not find.
+    template <class T>
+    static std::shared_ptr<T> GetData(const std::string& name = {}) {
+        return DataBase::GetData<T>(name);
+    }
+
+    template <class T>
+    static std::shared_ptr<T> GetData(std::shared_ptr<T>& cache, const std::string& name = {}) {
+        return DataBase::GetData<T>(cache, name);
+    }
+
     template <class T>
     static std::shared_ptr<T> GetViewData(const std::string& name = {}) {
         return MvcvmObjectManager::Instance().Get<T>(name);

@@ -28,6 +28,10 @@ void ViewDataBase::RunOnDataDirt() {
     ApplyDataHandler();
 }
 
+void ViewDataBase::Monitor(const std::shared_ptr<DataBase>& data) {
+    if (!monitored_.Add(data.get())) Log::Error("data is null or exists,ignore.");
+}
+
 void ViewDataBase::MonitorViewData(const std::shared_ptr<ViewDataBase>& data) {
     if (!monitored_.Add(data.get())) Log::Error("view data is null or exists,ignore.");
 }
@@ -43,6 +47,9 @@ void ViewDataBase::InitAfterResLoaded() {
 
 void ViewDataBase::OnBeforeDestroy() {
     monitored_.Clear();
+    for (const auto& [key, list] : std::exchange(jsonArrayListCache_, std::nullopt).value_or(ListCache())) {
+        if (list) MvcmvObjectExtentions::SetExpired(*list, true);
+    }
     ViewUtils::DestroyListArrayFields(*this);
 }
 

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
-#include <vector>
+#include <typeindex>
+#include <utility>
 
 #include "framework/views/binding/binding_markers.h"
 #include "framework/views/data/change_monitor.h"
@@ -12,8 +14,10 @@
 
 namespace KDX {
 
-class DataBase;
 class IViewDataList;
+
+template <class T>
+class ViewDataList;
 
 /// What one view shows. Each public member of its description goes into the node of the same name, and each
 /// described event reaches the view's method "<event>_Handler". Make one with `Make`.
@@ -27,10 +31,22 @@ public:
     virtual void RunOnDataDirt();
 
     /// Takes each change of the data for one of its own, at once. Null, or data that is monitored already, is logged.
+    void Monitor(const std::shared_ptr<DataBase>& data);
+    void UnMonitor(const std::shared_ptr<DataBase>& data) { monitored_.Remove(data.get()); }
     void MonitorViewData(const std::shared_ptr<ViewDataBase>& data);
     void UnMonitorViewData(const std::shared_ptr<ViewDataBase>& data) { monitored_.Remove(data.get()); }
 
     /// The same for the first live `T`, if there is one.
+    template <class T>
+    void Monitor() {
+        if (const auto data = GetData<T>()) Monitor(data);
+    }
+
+    template <class T>
+    void UnMonitor() {
+        UnMonitor(GetData<T>());
+    }
+
     template <class T>
     void MonitorViewData() {
         if (const auto data = GetViewData<T>()) MonitorViewData(data);
@@ -40,6 +56,17 @@ public:
     void UnMonitorViewData() {
         UnMonitorViewData(GetViewData<T>());
     }
+
+    // These two are defined in json_configure_view_data.h.
+
+    /// A `TItem` for each row of the table `TConf`; none when there is no such table. When an item refuses its row,
+    /// that is logged and the list comes back expired.
+    template <class TItem, class TConf>
+    static std::shared_ptr<ViewDataList<TItem>> Convert(const std::string& jsonName);
+
+    /// The same, built once for each class of item and name, and owned by this object. Null once it is destroyed.
+    template <class TItem, class TConf>
+    std::shared_ptr<ViewDataList<TItem>> GetOrAddWithCache(const std::string& jsonName);
 
     /// For the binding: keeps a view's handler attached to one of this object's events, until it is dropped.
     void KeepHandler(const Object& view, Subscription handler);
@@ -59,10 +86,14 @@ protected:
     virtual void OnInit() {}
     /// After the listeners have heard of a change.
     virtual void ApplyDataHandler() {}
-    /// Stops monitoring, and expires the lists in described members. An override calls this.
+    /// Stops monitoring, and expires the cached lists and those in described members. An override calls this.
     virtual void OnBeforeDestroy();
 
 private:
+    /// By the items' class and the table's name.
+    using ListCache = std::map<std::pair<std::type_index, std::string>, std::shared_ptr<IViewDataList>>;
+
+    std::optional<ListCache> jsonArrayListCache_{std::in_place};
     bool isInited_ = false;
     ChangeMonitor monitored_{[this] { RunOnDataDirt(); }};
     std::multimap<std::uint64_t, Subscription> viewHandlers_;  // By the view's instance id.

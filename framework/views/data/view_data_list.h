@@ -44,7 +44,7 @@ private:
 };
 
 /// The entries of a list widget. Make one with `Make`; in a described member of view data it expires with that data.
-template <std::derived_from<ViewListItemDataBase> T>
+template <class T>
 class ViewDataList : public IViewDataList {
 public:
     using Entry = std::shared_ptr<T>;

@@ -7,7 +7,7 @@
 namespace KDX {
 
 /// A logic that is bound to one data object: it hears of that object's changes, and expires it along with itself.
-template <class TData, std::derived_from<Logic> Base = Logic>
+template <std::derived_from<DataBase> TData, std::derived_from<Logic> Base = Logic>
 class LogicOf : public Base {
 public:
     static void Describe(TypeBuilder<LogicOf>& type) {

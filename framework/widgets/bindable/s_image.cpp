@@ -1,5 +1,8 @@
 #include "framework/widgets/bindable/s_image.h"
 
+#include <algorithm>
+
+#include "framework/data/loading/res_utils.h"
 #include "framework/views/binding/widget_values.h"
 
 namespace KDX {
@@ -17,6 +20,13 @@ void SImage::SetUIWithValue(const Value& value) {
     } else if (isNewPath) {
         ViewUtils::SetImageValue(*this, path);
     }
+}
+
+void SImage::SetMultipleSprite(std::string_view multipleName, std::string_view spriteName) {
+    const std::vector<SpritePtr> sprites = ResUtils::LoadAllAsset<Sprite>(multipleName);
+    const auto found = std::ranges::find(sprites, spriteName, &Sprite::name);
+    SetSprite(found == sprites.end() ? nullptr : *found);
+    imagePath_.clear();
 }
 
 }  // namespace KDX

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "framework/widgets/bindable/bindable_widget.h"
 #include "platform/ui/graphics/image.h"
@@ -15,6 +16,9 @@ public:
     void SetUIWithValue(const Value& value) override;
     /// The sprite, not its path.
     Value GetValue() const override { return GetSprite(); }
+
+    /// Shows one of the sprites that ship with the asset `multipleName`; none when no sprite has that name.
+    void SetMultipleSprite(std::string_view multipleName, std::string_view spriteName);
 
 private:
     std::string imagePath_;
