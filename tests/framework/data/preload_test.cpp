@@ -6,6 +6,7 @@
 #include "framework/data/preload/json_configure_pre_loader.h"
 #include "framework/data/preload/load_func.h"
 #include "framework/data/preload/load_resouces.h"
+#include "framework/data/preload/pre_load_view.h"
 #include "tests/framework/bundled_app.h"
 
 namespace KDX {
@@ -56,6 +57,18 @@ TEST_F(Preload, StepsShareTheProgressAndItsEndIsToldOnce) {
     ASSERT_TRUE(table);
     steps[1]->UnLoad();
     EXPECT_TRUE(table->Expired());
+}
+
+TEST_F(Preload, AWindowsBundlesAreLoadedButTheWindowIsNotBuilt) {
+    EXPECT_EQ(PreLoadView<ShopWin>::GetWindowsDepAbNames().size(), 2U);
+    std::set<float> shown;
+    const Subscription listener = data->OnDataChangedEvent.Subscribe([&] { shown.insert(data->Percent); });
+
+    app.Await(std::make_shared<PreLoadView<ShopWin>>()->LoadAsync(data, 1, 0));
+    app.Step();
+    EXPECT_THAT(shown, testing::ElementsAre(0.5F, 1));
+    EXPECT_EQ(app.Logged("异步加载AB"), 3);
+    EXPECT_EQ(CurrentScene().Roots().size(), 1U);
 }
 
 Task<Handle<Node>> EndOnAWorker(Handle<Node> node) {
