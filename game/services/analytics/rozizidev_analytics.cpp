@@ -5,21 +5,42 @@
 #include "game/services/settings/prefs_key.h"
 #include "game/services/tools/pn_tools.h"
 #include "platform/messaging/broadcaster.h"
+#include "platform/standins/cloud/cloud_analytics.h"
 #include "platform/time/frame_clock.h"
-// SDKINCLUDES
+#include "sdk/ads/ad_max_m.h"
+#include "sdk/analytics/analytics_manager.h"
+#include "sdk/attribution/qk_adjust.h"
+#include "sdk/attribution/qk_adjust_key.h"
+#include "sdk/attribution/tai_chi_plus.h"
+#include "sdk/startup/ad_logic_manager.h"
 
 namespace game {
 namespace {
 
-// SDKSHIM
+using QK::QKAdjust;
+using QK::QKAdjustKey;
 
 constexpr int kLastRetentionDay = 30;
 constexpr int kLastDayWithWinCounts = 3;
 constexpr int kDayWinThresholds[] = {13, 10, 7};
-constexpr int kWinMilestones[] = {3, 5, 10, 20, 50, 100};
 constexpr int kAdsPerEvent = 20;
 constexpr int kWinsPerEvent = 10;
 constexpr int kWinsOfOnceEvent = 20;
+
+struct WinMilestone {
+    int wins;
+    std::string QKAdjustKey::* token;
+};
+
+constexpr WinMilestone kWinMilestones[] = {
+    {3, &QKAdjustKey::game_complete_3},   {5, &QKAdjustKey::game_complete_5},   {10, &QKAdjustKey::game_complete_10},
+    {20, &QKAdjustKey::game_complete_20}, {50, &QKAdjustKey::game_complete_50}, {100, &QKAdjustKey::game_complete_100},
+};
+
+const WinMilestone* FindMilestone(int wins) {
+    const auto* const found = std::ranges::find(kWinMilestones, wins, &WinMilestone::wins);
+    return found == std::end(kWinMilestones) ? nullptr : found;
+}
 
 /// Sets a once-only flag and flushes it. False when it was set already.
 bool ClaimOnce(std::string_view key) {
@@ -38,8 +59,8 @@ REFLECT(RozizidevAnalytics) {
 void RozizidevAnalytics::Init() {
     showAdTime_ = QKPrefs::GetInt(PrefsKey::Player_ShowAd, 0);
     LoadPlayRound();
-    // SDK Broadcasts().AddListener(QK::AnalyticsManager::MESSAGE_ANALYTICS_INIT, *this, &RozizidevAnalytics::OnResume);
-    // SDK Broadcasts().AddListener(PAID, *this, &RozizidevAnalytics::OnAdMaxPaidTaiChiEvent);
+    Broadcasts().AddListener(QK::AnalyticsManager::MESSAGE_ANALYTICS_INIT, *this, &RozizidevAnalytics::OnResume);
+    Broadcasts().AddListener(QK::AdMaxM::Msg_AdAdMax_OnPaidEvent, *this, &RozizidevAnalytics::OnAdMaxPaidTaiChiEvent);
 }
 
 void RozizidevAnalytics::LoadPlayRound() {
@@ -55,13 +76,12 @@ void RozizidevAnalytics::SavePlayRound() const {
     if (playRound_) QKPrefs::SaveString(PrefsKey::Player_PlayRound, ToJson(*playRound_).dump());
 }
 
-void RozizidevAnalytics::LogEvent([[maybe_unused]] std::string_view name) const {
-    // SDK QK::AnalyticsManager::Instance()->OnEvent(std::string(name));
+void RozizidevAnalytics::LogEvent(std::string_view name) const {
+    QK::AnalyticsManager::Instance()->OnEvent(name);
 }
 
-void RozizidevAnalytics::LogEvent([[maybe_unused]] std::string_view name,
-                                  [[maybe_unused]] std::string_view value) const {
-    // SDK QK::AnalyticsManager::Instance()->OnEvent(std::string(name), std::string(value));
+void RozizidevAnalytics::LogEvent(std::string_view name, std::string_view value) const {
+    QK::AnalyticsManager::Instance()->OnEvent(name, value, QK::AnalyticsAbstract::Mode::Undefine);
 }
 
 void RozizidevAnalytics::LogTwice(std::string_view name, const std::optional<std::string>& value) const {
@@ -95,7 +115,7 @@ void RozizidevAnalytics::LevelStart(int levelCode) {
 void RozizidevAnalytics::FirstGameStart() const {
     if (!playRound_ || !playRound_->isNewPlayer || !ClaimOnce(AnalyticsKey::First_Game_Start)) return;
     LogTwice(AnalyticsKey::First_Game_Start);
-    // SDK TRACK(first_game_start);
+    QKAdjust::TrackEvent(QKAdjustKey::Get().first_game_start);
 }
 
 void RozizidevAnalytics::LevelReplay(int levelCode) {
@@ -118,22 +138,22 @@ void RozizidevAnalytics::LevelComplete(int levelCode) {
 void RozizidevAnalytics::FirstGameComplete() const {
     if (!QKPrefs::GetBool(AnalyticsKey::First_Game_Start) || !ClaimOnce(AnalyticsKey::First_Game_Complete)) return;
     LogTwice(AnalyticsKey::First_Game_Complete);
-    // SDK TRACK(first_game_complete);
+    QKAdjust::TrackEvent(QKAdjustKey::Get().first_game_complete);
 }
 
 void RozizidevAnalytics::LogGameCompleteTimes() const {
     const int count = playRound_ ? playRound_->gameComplete : 0;
     const std::string key = Format(AnalyticsKey::Game_Complete, count);
-    if (std::ranges::count(kWinMilestones, count) == 0 || QKPrefs::GetBool(key)) return;
+    if (!FindMilestone(count) || QKPrefs::GetBool(key)) return;
 
     LogEvent(key);
-    // SDK TRACKTOKEN(GetGameCompleteAdjustKey(count));
+    QKAdjust::TrackEvent(GetGameCompleteAdjustKey(count));
     QKPrefs::SetBool(key, true);
 }
 
-std::string RozizidevAnalytics::GetGameCompleteAdjustKey([[maybe_unused]] int count) {
-    // SDK KEYS
-    return {};
+std::string RozizidevAnalytics::GetGameCompleteAdjustKey(int count) {
+    const WinMilestone* const milestone = FindMilestone(count);
+    return milestone ? QKAdjustKey::Get().*milestone->token : "";
 }
 
 void RozizidevAnalytics::UseMagicWand() const {
@@ -166,19 +186,31 @@ void RozizidevAnalytics::AddShowAdTime() {
     if (showAdTime_ % kAdsPerEvent == 0) LogEvent("ShowAd_20_Each");
 }
 
-// SDK PAIDEVENTS
+void RozizidevAnalytics::OnAdMaxPaidTaiChiEvent(const std::string& /*adUnitId*/, const standins::AdInfo& adInfo) const {
+    QK::TaiChiPlus::OnAdMaxRevenuePaid(adInfo);
+}
+
+void RozizidevAnalytics::OnAdMaxPaidEvent(const std::string& adUnitId, const standins::AdInfo& adInfo) const {
+    if (!QK::AdLogicManager::Instance()->FirebaseReady) return;
+    standins::Service<standins::CloudAnalytics>().LogEvent("ad_impression", {{"ad_platform", "AppLovin"},
+                                                                             {"ad_source", adInfo.networkName},
+                                                                             {"ad_unit_name", adUnitId},
+                                                                             {"ad_format", adInfo.adFormat},
+                                                                             {"value", adInfo.revenue},
+                                                                             {"currency", "USD"}});
+}
 
 void RozizidevAnalytics::OnAppPause(bool paused) {
     isPause_ = paused;
     if (paused) {
-        // SDK QK::TaiChiPlus::CacheRevenue();
+        QK::TaiChiPlus::CacheRevenue();
     } else {
         OnResume();
     }
 }
 
 void RozizidevAnalytics::OnResume() {
-    // SDK if (!QK::AnalyticsManager::Instance()->isReady) return;
+    if (!QK::AnalyticsManager::Instance()->isReady) return;
     if (!playRound_ || !playRound_->isNewPlayer || PNTools::DaysSince(playRound_->loginTime) <= 0) return;
     const int day = PNTools::DaysSince(playRound_->firstloginTime);
     if (day < 1 || day > kLastRetentionDay) return;
@@ -221,7 +253,7 @@ void RozizidevAnalytics::SetInGameSeconds() {
         case 10 * 60: LogEvent("Duration_10m"); break;
         case 20 * 60:
             LogEvent("Duration_20m");
-            // SDK TRACK(playgame_20minute);
+            QKAdjust::TrackEvent(QKAdjustKey::Get().playgame_20minute);
             break;
         case 30 * 60: LogEvent("Duration_30m"); break;
         default: break;

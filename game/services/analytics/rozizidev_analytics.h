@@ -8,7 +8,7 @@
 #include "game/prelude.h"
 #include "game/services/analytics/play_round.h"
 
-namespace platform {
+namespace platform::standins {
 struct AdInfo;
 }
 
@@ -51,8 +51,8 @@ public:
 
     /// Counts a full-screen ad.
     void AddShowAdTime();
-    void OnAdMaxPaidTaiChiEvent(const std::string& adUnitId, const AdInfo& adInfo) const;
-    void OnAdMaxPaidEvent(const std::string& adUnitId, const AdInfo& adInfo) const;
+    void OnAdMaxPaidTaiChiEvent(const std::string& adUnitId, const standins::AdInfo& adInfo) const;
+    void OnAdMaxPaidEvent(const std::string& adUnitId, const standins::AdInfo& adInfo) const;
 
     /// The attribution token for that many wins; empty unless it is a milestone.
     static std::string GetGameCompleteAdjustKey(int count);

@@ -2,6 +2,7 @@
 
 #include "game/services/player/player_manager.h"
 #include "sdk/base/qk_log.h"
+#include "sdk/options/ad_config.h"
 
 namespace game {
 
@@ -11,6 +12,18 @@ REFLECT(DataGameOpts) {
 }
 
 void DataGameOpts::InitGame() {
+    QK::AdConfig& config = *QK::AdConfig::Instance();
+    if (ready || !config.ready) return;
+
+    const auto options = config.GetOpts("game_opts");
+    const auto read = [&](int& field, const char* key) { field = QK::AdConfig::GetOptAsInt(options, key, field); };
+    read(winningDealRate, "winning_deal");
+    read(randomAfterPlay, "random_after_play");
+    read(randomDealMax, "random_deal_max");
+    read(rewardVideoMaxDay, "reward_video_max");
+    read(giftMaxReceiveDay, "gift_get_max");
+    read(giftMagicWandCount, "gift_magic_count");
+
     QKLog::Debug("DataGameOpts Init!");
     QKLog::Debug(fmt::format("giftMagicWandCount : {}", giftMagicWandCount));
     ready = true;
