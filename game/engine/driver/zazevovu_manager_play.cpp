@@ -3,6 +3,7 @@
 #include "game/engine/driver/zazevovu_manager.h"
 #include "game/engine/views/share_data.h"
 #include "game/screens/hub/ui_controller.h"
+#include "game/screens/victory/victory_animator_utils.h"
 #include "game/services/analytics/rozizidev_analytics.h"
 #include "game/services/localization/i18n_manager.h"
 #include "game/services/messages/event_manager.h"
@@ -157,7 +158,8 @@ void ZazevovuManager::OnVictory() {
     currentGame_->ReleaseHeldCards();
     EventManager::PostMessageData(MsgType::Game_CanAutoComplete, false);
     RecordGameForDeveloper();
-    GameWin();
+    VictoryAnimatorUtils::Play(UIController::Instance()->uiGame->GetNode(), WhileAlive(*this, [this] { GameWin(); }),
+                               VictoryAnimationId);
 }
 
 void ZazevovuManager::GameWin() {
