@@ -30,7 +30,7 @@ struct Position {
     bool draw3 = false;
 };
 
-/// One move, the king of diamonds onto the empty column, lets auto-complete take over.
+/// Moving the king of diamonds to the empty column 1 turns the last hidden card.
 Position NearlyWon();
 
 }  // namespace test

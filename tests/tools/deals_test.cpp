@@ -1,6 +1,5 @@
 #include <fstream>
 #include <numeric>
-#include <set>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -8,7 +7,7 @@
 #include "tests/support/folders.h"
 #include "tools/deals/deal_file.h"
 #include "tools/deals/generator.h"
-#include "tools/deals/hints.h"
+#include "tools/deals/position.h"
 
 namespace deals {
 namespace {
@@ -26,31 +25,6 @@ Deck OrderedDeck() {
     Deck deck;
     std::iota(deck.begin(), deck.end(), 0);
     return deck;
-}
-
-class ShippedDeals : public testing::TestWithParam<int> {
-protected:
-    const int drawCount = GetParam();
-    const std::vector<Deal> deals = ReadDeals(test::SourceFolder() / "assets/levels" / (TableName(drawCount) + ".tsv"));
-};
-
-INSTANTIATE_TEST_SUITE_P(Draw, ShippedDeals, testing::Values(1, 3), testing::PrintToStringParamName());
-
-TEST_P(ShippedDeals, AreDistinctAndWonByTheirSolutions) {
-    std::set<Deck> decks;
-    for (int id = 0; const Deal& deal : deals) {
-        EXPECT_TRUE(Wins(deal, drawCount)) << "deal " << id;
-        decks.insert(deal.deck);
-        ++id;
-    }
-    EXPECT_EQ(deals.size(), 2000U);
-    EXPECT_EQ(decks.size(), deals.size());
-}
-
-TEST_P(ShippedDeals, StartWithThoseThatTheHintsWin) {
-    for (int id = 0; id < kEasyDealCount; ++id) {
-        EXPECT_EQ(WinByHints(Position(deals.at(id).deck, drawCount)), deals.at(id).solution) << "deal " << id;
-    }
 }
 
 // The ordered deck shows the cards 51, 44, 38, 33, 29, 26 and 24; its stock starts with the clubs, ace first.

@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+#include "game/engine/save/game_save_helper.h"
+#include "game/services/player/player_manager.h"
+#include "tests/game/game_harness.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+using Ending = TestRuntime::Ending;
+
+TEST(SavedGame, ARestartBringsBackPositionFiguresModeAndHistory) {
+    GameHarness player;
+    player.NewGame(GameMode::Daily, true);
+    const GameSaveData dealt = player.Snapshot();
+    for (int draws = 0; draws < 3; ++draws) player.TapStock();
+    player.Score().Score = 35;
+    player.Wait(2);
+    const GameSaveData left = player.Snapshot();
+
+    player.Restart();
+    player.Wait(2);  // The clock stands until the first move.
+    EXPECT_EQ(player.Snapshot(), left);
+    EXPECT_EQ(GameSaveHelper::Load().value().gameMode, GameMode::Daily);
+    for (int undos = 0; undos < 3; ++undos) {
+        player.Tap("UndoButton");
+        player.Settle();
+    }
+    EXPECT_EQ(player.Snapshot().stacks, dealt.stacks);
+}
+
+TEST(SavedGame, IsStoredUnderItsKeysInCompactJson) {
+    GameHarness player;
+    player.Load({.columns = {"", "-Kh Kc"}});
+    player.Score().Time = 61;
+    player.DragCard("Kc", 0);
+    player.Pause();
+
+    EXPECT_EQ(QKPrefs::GetString("GameSave_Records"), R"([{"cards":[12],"origins":[1],"orders":[0],"flips":[25]}])");
+    EXPECT_THAT(QKPrefs::GetString("GameSave_Stacks"), testing::StartsWith("[[12],[25],[],"));
+    EXPECT_THAT(QKPrefs::GetString("GameSave_CardState"), testing::StartsWith("[0,0,0,0,0,0,0,0,0,0,0,0,1,0,"));
+    EXPECT_THAT(QKPrefs::GetString("GameSave_RandomCards"), testing::StartsWith("[0,1,2,"));
+    EXPECT_EQ(QKPrefs::GetString("GameSave_Time"), "61");
+    EXPECT_EQ(QKPrefs::GetString("GameSave_Date"), "01/01/0001");
+    const std::pair<const char*, int> numbers[] = {
+        {"GameSave_Win", 0},       {"GameSave_Score", 5},     {"GameSave_Step", 1},  {"GameSave_Mode", 0},
+        {"GameSave_LevelCode", 0}, {"GameSave_Difficult", 1}, {"GameSave_State", 2},
+    };
+    for (const auto& [key, value] : numbers) EXPECT_EQ(QKPrefs::GetInt(key, -1), value) << key;
+}
+
+TEST(SavedGame, ACrashBringsBackTheLatestDeal) {
+    GameHarness player;
+    player.NewGame();
+    const GameSaveData dealt = player.Snapshot();
+    player.TapStock();
+    player.Restart(Ending::Crash);
+    EXPECT_EQ(player.Snapshot().stacks, dealt.stacks);
+}
+
+TEST(SavedGame, ADrawThreeGameWithAnOpenTableauDoesNotWinItself) {
+    GameHarness player;
+    player.Load({.columns = {"Kc"}, .draw3 = true});
+    player.Restart();
+    EXPECT_EQ(player.Game().GetTable().Stock().Count(), 51);
+}
+
+TEST(SavedGame, AWinIsNotLostByClosingAtTheLastCardOrDuringItsAnimation) {
+    GameHarness player;
+    player.Win();
+    player.Restart();
+    EXPECT_EQ(PlayerManager::Instance()->GetSuitStatisticsWin(1), 1);
+    EXPECT_FALSE(player.Game().HasDeal());
+
+    player.Load({.columns = {"Kd"}, .foundations = "Kc Kh Ks Qd"});
+    ASSERT_FALSE(player.Score().IsWin);
+    player.Restart();
+    EXPECT_EQ(PlayerManager::Instance()->GetSuitStatisticsWin(1), 2);
+}
+
+TEST(SavedGame, ADamagedValueMakesTheSnapshotCountAsNone) {
+    TestRuntime runtime;
+    const GameSaveData sound = NearlyWon().ToSnapshot();
+    Json twice = sound.stacks;
+    twice[0][0] = 0;
+    const std::pair<const char*, std::string> damages[] = {
+        {"GameSave_Stacks", "[[1,"},
+        {"GameSave_Stacks", "[[0]]"},
+        {"GameSave_Stacks", twice.dump()},
+        {"GameSave_CardState", "[1,0]"},
+        {"GameSave_CardState", "{}"},
+        {"GameSave_RandomCards", "[52]"},
+        {"GameSave_RandomCards", ""},
+        {"GameSave_Records", "oops"},
+        {"GameSave_Records", R"([{"cards":[52],"origins":[0]}])"},
+        {"GameSave_Records", R"([{"cards":[1],"origins":[-1]}])"},
+        {"GameSave_Records", R"([{"cards":[1,2],"origins":[0]}])"},
+        {"GameSave_Records", R"([{"cards":[1],"origins":[0],"flips":[99]}])"},
+        {"GameSave_Date", "31/31/2025"},
+    };
+    for (const auto& [key, value] : damages) {
+        sound.Save();
+        ASSERT_EQ(GameSaveHelper::Load(), sound);
+        QKPrefs::SetString(key, value);
+        EXPECT_EQ(GameSaveHelper::Load(), std::nullopt) << key << " = " << value;
+    }
+    sound.Save();
+    QKPrefs::SetInt("GameSave_Difficult", 2);
+    EXPECT_EQ(GameSaveHelper::Load(), std::nullopt);
+}
+
+TEST(SavedGame, TheGameStartsOnADamagedSnapshotAndKeepsTheRest) {
+    bool damage = false;
+    GameHarness player({}, [&] {
+        if (damage) QKPrefs::SetString("GameSave_Stacks", "[[1,");
+    });
+    PlayerManager::Instance()->SetStar(70, false);
+    damage = true;
+    player.Restart();
+    EXPECT_EQ(player.Driver().GetGameState(), GameState::UnStarted);
+    EXPECT_EQ(PlayerManager::Instance()->Star(), 70);
+
+    player.NewGame();
+    player.TapStock();
+    EXPECT_EQ(player.Score().Step, 1);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,258 @@
+#include <gmock/gmock.h>
+#include "game/engine/views/share_data.h"
+#include "game/services/settings/setting_manager.h"
+#include "game/services/themes/theme_manager.h"
+#include "platform/base/random.h"
+#include "platform/time/frame_clock.h"
+#include "tests/game/game_harness.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+using testing::Contains;
+using testing::ElementsAre;
+
+const Position kMidGame{
+    .columns = {"Kh Qs", "-3s 9d", "", "-Jc -4d 8s 7h 6c", "-6s 3h", "-8h 5s 4h 3c", "-4s Jd"},
+    .foundations = "2h",
+    .waste = "5h Jh Qc 10c",
+};
+
+/// Whether every card lies in its place and shows the side that the model says.
+testing::AssertionResult ViewsMatchTheModel(const GameHarness& player) {
+    for (const Card* card : player.Game().GetCards()) {
+        using enum StackItem::SpacingDirection;
+        const Node& node = card->GetCardItem()->GetNode();
+        const Vec2 place = card->GetStackItem()->GetCardPosition(*card, IsColumn(card->StackId) ? Down : None);
+        const Card* const below = card->Stack->GetCard(card->GetIndexOnStack() - 1);
+        if (glm::distance(node.AnchoredPosition(), place) > 0.01F ||
+            node.FindDescendant("Front")->IsActiveInHierarchy() != card->IsUp ||
+            (below && below->GetCardItem()->GetNode().SiblingIndex() > node.SiblingIndex())) {
+            return testing::AssertionFailure() << card->ToString();
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+class TableTest : public testing::Test {
+protected:
+    TableTest() {
+        player.Load(kMidGame);
+        player.TakePlayedSounds();
+    }
+
+    void TearDown() override {
+        player.Settle();
+        EXPECT_TRUE(ViewsMatchTheModel(player));
+    }
+
+    GameHarness player;
+};
+
+TEST_F(TableTest, ADraggedRunFollowsThePointerLandsAndUncoversACard) {
+    const Vec2 grip = player.GripOn(player.View("8s"));
+    player.Press(grip);
+    player.Move(grip + Vec2(-4, 0));
+    player.Move(grip + Vec2(-40, -30));
+    EXPECT_LT(glm::distance(player.GripOn(player.View("8s")), grip + Vec2(-40, -30)), 0.1F);
+
+    player.Move(player.GripOver(1));
+    player.Release();
+    player.Settle();
+    EXPECT_EQ(player.StackOf("6c"), 1);
+    EXPECT_TRUE(player.View("4d").IsUp());
+    EXPECT_EQ(player.Score().Score, 5);
+    EXPECT_EQ(player.Score().Step, 1);
+    EXPECT_THAT(player.TakePlayedSounds(), ElementsAre("place_card-wav"));
+    EXPECT_THAT(player.Snapshot().records,
+                ElementsAre(RecordSaveData{{CardId("8s"), CardId("7h"), CardId("6c")}, {3, 3, 3}, {0, 0, 0}, {CardId("4d")}}));
+}
+
+TEST_F(TableTest, ATapSendsACardHomeOrARunToAColumn) {
+    player.TapCard("3h");
+    player.Settle();
+    EXPECT_EQ(player.StackOf("3h"), 7);
+    EXPECT_EQ(player.Score().Score, 15);
+    EXPECT_THAT(player.TakePlayedSounds(), ElementsAre("cardbacksite-wav"));
+    EXPECT_TRUE(player.Get<ParticleSystem>("[Stack 7]/Heart").IsPlaying());
+
+    player.TapCard("Jc");  // Face down, so it stands for the run on top of it.
+    EXPECT_EQ(player.StackOf("8s"), 1);
+    player.Settle();
+    player.TapCard("4h");  // It would fit the foundation, but has a card on it.
+    EXPECT_EQ(player.StackOf("4h"), 5);
+}
+
+TEST_F(TableTest, AStuckCardShakesAndABadDropFliesBack) {
+    const GameSaveData before = player.Snapshot();
+    player.TapCard("4h");
+    EXPECT_EQ(player.View("3c").GetState(), CardItem::State::Shake);
+    EXPECT_THAT(player.TakePlayedSounds(), ElementsAre("card_error-wav"));
+
+    player.TapCard("Qc");  // Covered in the waste.
+    player.DragCard("4h", 0);
+    EXPECT_EQ(player.View("3c").GetState(), CardItem::State::Moving);
+    player.TapStock();  // Ignored until the cards are back.
+    player.Settle();
+    EXPECT_EQ(player.Snapshot().stacks, before.stacks);
+    EXPECT_EQ(player.Score().Step, 0);
+}
+
+TEST_F(TableTest, OneUndoTakesBackAWasteCardWithTheRefillOfTheFan) {
+    const GameSaveData before = player.Snapshot();
+    player.TapCard("10c");
+    player.Tap("UndoButton");  // Refused: the card is still flying.
+    player.Settle();
+    EXPECT_EQ(player.StackOf("10c"), 6);
+    EXPECT_EQ(player.StackOf("Qc"), kWasteTop);
+    EXPECT_EQ(player.StackOf("Jh"), kWasteSecond);
+
+    player.Score().Score = 100;
+    player.Tap("UndoButton");
+    EXPECT_EQ(player.Snapshot().stacks, before.stacks);
+    EXPECT_EQ(player.Score().Score, 90);
+    EXPECT_EQ(player.Score().Step, 2);
+    EXPECT_THAT(player.TakePlayedSounds(), Contains("undo"));
+}
+
+TEST_F(TableTest, TheStockDrawsThreeThenTheRestAndRecyclesInTheSameOrder) {
+    player.Load({.columns = {"9h"}, .stock = "8s 5c 4c 3c 2c", .rest = 0, .draw3 = true});
+    const GameSaveData before = player.Snapshot();
+    const Text& count = player.Get<Text>("CardCounts/Count");
+    EXPECT_EQ(count.GetText(), "5");
+
+    player.TapStock();
+    EXPECT_EQ(count.GetText(), "2");
+    EXPECT_THAT((std::array{player.StackOf("2c"), player.StackOf("3c"), player.StackOf("4c")}), ElementsAre(13, 12, 11));
+    player.TapStock();
+    EXPECT_THAT((std::array{player.StackOf("4c"), player.StackOf("5c"), player.StackOf("8s")}), ElementsAre(13, 12, 11));
+    player.Settle();
+    player.TapStock();
+    EXPECT_EQ(player.Snapshot().stacks, before.stacks);
+    EXPECT_EQ(player.Snapshot().cardState, before.cardState);
+    EXPECT_EQ(player.Score().Step, 3);
+}
+
+TEST_F(TableTest, ADrawOvertakesTheSlowerFlightOfAnUndo) {
+    player.TapStock();
+    player.Settle();
+    player.Tap("UndoButton");
+    player.TapStock();
+    EXPECT_EQ(player.Snapshot().records.size(), 1U);
+}
+
+TEST_F(TableTest, ANewDealDropsAMoveThatIsStillUnderWay) {
+    player.TapCard("3h");
+    player.NewGame();
+    EXPECT_EQ(player.Driver().GetGameState(), GameState::Started);
+    EXPECT_EQ(std::ranges::count(player.Snapshot().cardState, 1), 7);
+    EXPECT_THAT(player.TakePlayedSounds(), ElementsAre("new_deal-wav", "new_deal-wav"));
+}
+
+TEST_F(TableTest, TheTallestColumnIsTightenedStaysPlayableAndRelaxesAgain) {
+    player.Load({.columns = {"", "", "", "", "", "", "-Ac -2c -3c -4c -6c -8c Ks Qd Js 10d 9s 8d 7s 6d 5s 4d 3s 2d As"}});
+    const StackItem& column = *player.Game().GetStackItem(6);
+    const float fullSpacing = player.Game().GetStackItem(0)->GetSpacing();
+    EXPECT_LT(column.GetSpacing(), fullSpacing);
+    SettingManager::Instance()->SetLeftHand(true);
+    EXPECT_LT(column.GetSpacing(), fullSpacing);
+
+    player.TapCard("As");
+    player.Settle();
+    EXPECT_EQ(player.StackOf("As"), 7);
+    player.DragCard("Ks", 0);
+    player.Settle();
+    EXPECT_EQ(column.GetSpacing(), fullSpacing);
+}
+
+TEST_F(TableTest, ChosenCardArtShowsAtOnce) {
+    ThemeManager::Instance()->SetCardfront("4");
+    ThemeManager::Instance()->SetCardback("Cardback02");
+    const auto spriteOf = [&](const char* part) {
+        return player.View("Kh").GetNode().FindDescendant(part)->RequireComponent<Image>().GetSprite();
+    };
+    EXPECT_EQ(spriteOf("Front"), Assets().LoadSprite("Textures/Card_s02/poker_s02_heart_13"));
+    EXPECT_EQ(spriteOf("Back"), Assets().LoadSprite("Textures/CardBack/poker_back_s2"));
+}
+
+std::vector<CardAndStack> LegalMoves(Zazevovu& game) {
+    std::vector<CardAndStack> moves{CardAndStack::StockTouch(), CardAndStack::StockTouch()};
+    for (const Card* card : game.GetCards()) {
+        const Rules rules(game.GetTable(), game.IsDraw3(), !card->IsTopCard());
+        for (const Stack& stack : game.GetTable().Targets()) {
+            if (rules.MayPickUp(*card) && rules.Test(stack, *card)) moves.emplace_back(*card, stack);
+        }
+    }
+    return moves;
+}
+
+class RandomPlayTest : public TableTest, public testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Draw3, RandomPlayTest, testing::Bool());
+
+TEST_P(RandomPlayTest, UndoBringsBackEveryEarlierPosition) {
+    SettingManager::Instance()->SetAutoComplete(false);
+    player.NewGame(GameMode::Winnable, GetParam());
+    Time().SetScale(20);
+    Zazevovu& game = player.Game();
+
+    Random random(7);
+    std::vector<GameSaveData> history;
+    while (history.size() < 300 && !game.AutoCompleteStartTest()) {
+        const GameSaveData before = player.Snapshot();
+        const std::vector<CardAndStack> moves = LegalMoves(game);
+        const CardAndStack move = moves[random.Next(static_cast<int>(moves.size()))];
+        if (!move.IsStockTouch()) {
+            game.AutoMoveCardsForGM(move.GetCard()->WithCardsAbove(), move, [&] { game.MoveCardFinished(); });
+        } else if (game.MainStackTouch() == Zazevovu::kNothingToDraw) {
+            continue;
+        }
+        history.push_back(before);
+        player.Settle();
+    }
+    ASSERT_GT(history.size(), 100U);
+
+    for (; !history.empty(); history.pop_back()) {
+        ASSERT_TRUE(game.Undo());
+        player.Settle();
+        const GameSaveData now = player.Snapshot();
+        ASSERT_EQ(now.stacks, history.back().stacks) << "move " << history.size();
+        ASSERT_EQ(now.cardState, history.back().cardState) << "move " << history.size();
+        ASSERT_EQ(now.records, history.back().records) << "move " << history.size();
+        ASSERT_TRUE(ViewsMatchTheModel(player)) << "move " << history.size();
+    }
+    EXPECT_FALSE(game.Undo());
+}
+
+TEST(TableLayout, FillsTheDesignWidthAndMirrorsForTheLeftHand) {
+    GameHarness player({.screenSize = {540, 1200}});
+    EXPECT_EQ(ShareData::GetRefWidth(), 1440);
+    EXPECT_EQ(ShareData::GetRefHeight(), 3200);
+    EXPECT_EQ(Card::Metrics().width, 188);
+
+    const auto expectRows = [&](const std::vector<float>& xs) {
+        for (int id = 0; id < kStackCount; ++id) {
+            const Vec2 position = player.Game().GetStackItem(id)->GetNode().AnchoredPosition();
+            EXPECT_NEAR(position.x, xs[id], 0.05) << id;
+            EXPECT_NEAR(position.y, IsColumn(id) ? -486.8 : -177, 0.05) << id;
+        }
+        EXPECT_TRUE(ViewsMatchTheModel(player));
+    };
+    expectRows({17, 220, 423, 626, 829, 1032, 1235, 17, 220, 423, 626, 1002, 926.8F, 851.6F, 1235});
+    SettingManager::Instance()->SetLeftHand(true);
+    expectRows({17, 220, 423, 626, 829, 1032, 1235, 1235, 1032, 829, 626, 400.4F, 325.2F, 250, 17});
+}
+
+TEST(TableLayout, ChangingHandsDuringADealLeavesTheTableLocked) {
+    GameHarness player;
+    EventManager::PostMessage(MsgType::Game_ReplaceGame);
+    player.Wait(0.2);
+    SettingManager::Instance()->SetLeftHand(true);
+    EXPECT_TRUE(player.Driver().IsAutoPlay());
+    player.Settle();
+    EXPECT_TRUE(ViewsMatchTheModel(player));
+}
+
+}  // namespace
+}  // namespace test
