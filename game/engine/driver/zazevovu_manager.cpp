@@ -6,6 +6,7 @@
 #include "game/engine/views/share_data.h"
 #include "game/screens/hub/ui_controller.h"
 #include "game/screens/loading/ui_loading.h"
+#include "game/services/ads/ads_manager.h"
 #include "game/services/analytics/rozizidev_analytics.h"
 #include "game/services/localization/i18n_manager.h"
 #include "game/services/messages/event_manager.h"
@@ -17,9 +18,11 @@
 #include "game/services/themes/theme_manager.h"
 #include "game/services/tools/pn_tools.h"
 #include "platform/input/event_system.h"
+#include "platform/messaging/broadcaster.h"
 #include "platform/reflection/reflect.h"
 #include "platform/tasks/waits.h"
 #include "platform/time/frame_clock.h"
+#include "sdk/ads/msg_define.h"
 #include "sdk/base/utils.h"
 
 namespace game {
@@ -66,6 +69,9 @@ void ZazevovuManager::OnStart() {
     EventManager::AddListener(MsgType::UI_SettingCardfront, *this, &ZazevovuManager::HandleSettingCardfront);
     EventManager::AddListener(MsgType::UI_SettingCardback, *this, &ZazevovuManager::HandleSettingCardback);
     EventManager::AddListener(MsgType::Game_DealComplete, *this, &ZazevovuManager::HandleDealCard);
+    Broadcasts().AddListener(QK::MsgDefine::MESSAGE_ADCONFIG_READY, *this,
+                             [] { DataGameOpts::Instance()->InitGame(); });
+    AdsManager::Init(adCanvas_);
 }
 
 Routine ZazevovuManager::SetupGame() {

@@ -5,6 +5,7 @@
 #include "game/engine/driver/zazevovu_manager.h"
 #include "game/engine/views/share_data.h"
 #include "game/screens/hub/ui_controller.h"
+#include "game/services/ads/ads_manager.h"
 #include "game/services/analytics/rozizidev_analytics.h"
 #include "game/services/messages/event_manager.h"
 #include "game/services/player/player_manager.h"
@@ -44,6 +45,7 @@ void ZazevovuManager::NewGame(const GameStart& start) {
 
     kLog.Debug("NewGame:{0}", NameOf(start.mode));
     CardList deal = ChooseDeal();
+    if (!start.notShowInti) AdsManager::ShowInterstitial();
     currentGame_->NewGame(std::move(deal));
 
     FreeGiftManager::Instance()->ResetGiftCountInRound();
@@ -55,6 +57,7 @@ void ZazevovuManager::ReplayGame() {
     if (IsAutoPlay() || !currentGame_->HasDeal()) return;
 
     if (gameStart_.mode != GameMode::Daily) gameStart_.dateTime = Clock().Now();
+    AdsManager::ShowInterstitial();
     currentGame_->ReplayGame();
 
     BeginPlay();

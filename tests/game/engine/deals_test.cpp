@@ -1,5 +1,7 @@
 #include <set>
+
 #include <gmock/gmock.h>
+
 #include "game/engine/deals/level_manager.h"
 #include "game/engine/deals/randomize.h"
 #include "game/engine/save/game_save_helper.h"

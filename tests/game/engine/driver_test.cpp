@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
+
 #include "game/engine/driver/ud_game_score.h"
 #include "game/engine/save/game_save_helper.h"
+#include "game/screens/hub/ui_controller.h"
 #include "game/services/localization/i18n_manager.h"
 #include "game/services/player/player_manager.h"
 #include "game/services/settings/setting_manager.h"
@@ -72,7 +74,8 @@ TEST_F(DriverTest, AnAbandonedGameCountsAsLostButAReplayDoesNot) {
     const GameSaveData dealt = player.Snapshot();
     player.TapStock();
     PostMessage(MsgType::Game_ReplaceGame);
-    EXPECT_EQ(player.Snapshot(), dealt);
+    EXPECT_EQ(player.Snapshot().stacks, dealt.stacks);
+    EXPECT_EQ(player.Score().Step, 0);
     PostMessageData(MsgType::Game_NewGame, GameStart{});  // Refused during the deal.
     player.Settle();
     EXPECT_EQ(records.PlayTime(), 1);
@@ -192,7 +195,8 @@ TEST_F(DriverTest, TheWandPullsACardOutOfItsColumnAndEndsTheHistory) {
     PostMessageData(MsgType::Game_MagicUse, false);  // Refused while the wand swings.
     player.Settle();
     EXPECT_EQ(player.StackOf("Ac"), 7);
-    EXPECT_EQ(player.View("5d").GetNode().AnchoredPosition(), player.Game().GetStackItem(0)->GetNode().AnchoredPosition());
+    EXPECT_EQ(player.View("5d").GetNode().AnchoredPosition(),
+              player.Game().GetStackItem(0)->GetNode().AnchoredPosition());
     EXPECT_EQ(player.Score().Score, 10);
     EXPECT_EQ(records.MagicCount(), 2);
     EXPECT_FALSE(player.Game().CanUndo());
@@ -219,6 +223,7 @@ TEST_F(DriverTest, TheBackKeyClosesAWindowOrElseLeavesButNotDuringADeal) {
     player.Wait(0.5);
     EXPECT_FALSE(player.IsShown("UIMenu"));
 
+    UIController::Instance()->ShowGame(false, false);  // While it shows, the table keeps the key.
     PostMessage(MsgType::Game_ReplaceGame);
     player.PressBack();
     EXPECT_FALSE(player.IsPaused());

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+
 #include "game/engine/driver/free_gift_manager.h"
 #include "tests/support/test_runtime.h"
 

@@ -1,5 +1,7 @@
 #include <set>
+
 #include <gmock/gmock.h>
+
 #include "game/engine/rules/card_order.h"
 #include "game/engine/rules/hint_search.h"
 #include "game/engine/rules/talon.h"
@@ -79,7 +81,7 @@ TEST_F(RulesTest, RefusesWhatDoesNotFit) {
         int stack;
         bool fits;
     } cases[] = {
-        {"6h", 0, true},  {"6c", 0, false}, {"5h", 0, false},       {"7s", 2, false},
+        {"6h", 0, true},  {"6c", 0, false}, {"5h", 0, false},      {"7s", 2, false},
         {"Qd", 1, false}, {"2c", 8, false}, {"2c", kStock, false}, {"2c", kWasteSecond, false},
     };
     for (const auto& [card, stack, fits] : cases) {
@@ -124,10 +126,10 @@ TEST_F(RulesTest, TheDrawThreeHintSeesEveryCardThatCanComeUp) {
         const char* stock;
         bool helps;
     } cases[] = {
-        {"5c 6c Ah 7c", "", true},        // The third after a recycle.
-        {"5c", "9c Ah 7c 6c", true},      // The third of the stock as it lies.
-        {"", "Ah 7c 6c 5c", true},        // The last.
-        {"", "Ah 5c", true},              // The last of fewer than three.
+        {"5c 6c Ah 7c", "", true},         // The third after a recycle.
+        {"5c", "9c Ah 7c 6c", true},       // The third of the stock as it lies.
+        {"", "Ah 7c 6c 5c", true},         // The last.
+        {"", "Ah 5c", true},               // The last of fewer than three.
         {"5c Ah 6c 7c", "9c 10c", false},  // Always covered.
     };
     for (const auto& [waste, stock, helps] : cases) {
@@ -156,7 +158,8 @@ TEST_F(RulesTest, AutoCompleteNeedsAnOpenTableauAndInDrawThreeNextToNoStock) {
 TEST_F(RulesTest, TheWandTakesTheLowestHiddenCardBeforeAnyOfTheStock) {
     EXPECT_EQ(Put({.columns = {"-5c 9h", "-2h 9d", "-2s 9c"}, .foundations = "4c As Ah"}).FindMagicMove(),
               CardAndStack(CardId("2h"), 9));
-    EXPECT_EQ(Put({.columns = {"-Kc 9h"}, .foundations = "4c As 2h 2d"}).FindMagicMove(), CardAndStack(CardId("2s"), 8));
+    EXPECT_EQ(Put({.columns = {"-Kc 9h"}, .foundations = "4c As 2h 2d"}).FindMagicMove(),
+              CardAndStack(CardId("2s"), 8));
     EXPECT_EQ(Put({.columns = {"9h"}}).FindMagicMove(), std::nullopt);
 }
 

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+
 #include "game/engine/save/game_save_helper.h"
 #include "game/services/player/player_manager.h"
 #include "tests/game/game_harness.h"

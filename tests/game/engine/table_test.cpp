@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+
 #include "game/engine/views/share_data.h"
 #include "game/services/settings/setting_manager.h"
 #include "game/services/themes/theme_manager.h"
@@ -65,8 +66,9 @@ TEST_F(TableTest, ADraggedRunFollowsThePointerLandsAndUncoversACard) {
     EXPECT_EQ(player.Score().Score, 5);
     EXPECT_EQ(player.Score().Step, 1);
     EXPECT_THAT(player.TakePlayedSounds(), ElementsAre("place_card-wav"));
-    EXPECT_THAT(player.Snapshot().records,
-                ElementsAre(RecordSaveData{{CardId("8s"), CardId("7h"), CardId("6c")}, {3, 3, 3}, {0, 0, 0}, {CardId("4d")}}));
+    EXPECT_THAT(
+        player.Snapshot().records,
+        ElementsAre(RecordSaveData{{CardId("8s"), CardId("7h"), CardId("6c")}, {3, 3, 3}, {0, 0, 0}, {CardId("4d")}}));
 }
 
 TEST_F(TableTest, ATapSendsACardHomeOrARunToAColumn) {
@@ -124,9 +126,11 @@ TEST_F(TableTest, TheStockDrawsThreeThenTheRestAndRecyclesInTheSameOrder) {
 
     player.TapStock();
     EXPECT_EQ(count.GetText(), "2");
-    EXPECT_THAT((std::array{player.StackOf("2c"), player.StackOf("3c"), player.StackOf("4c")}), ElementsAre(13, 12, 11));
+    EXPECT_THAT((std::array{player.StackOf("2c"), player.StackOf("3c"), player.StackOf("4c")}),
+                ElementsAre(13, 12, 11));
     player.TapStock();
-    EXPECT_THAT((std::array{player.StackOf("4c"), player.StackOf("5c"), player.StackOf("8s")}), ElementsAre(13, 12, 11));
+    EXPECT_THAT((std::array{player.StackOf("4c"), player.StackOf("5c"), player.StackOf("8s")}),
+                ElementsAre(13, 12, 11));
     player.Settle();
     player.TapStock();
     EXPECT_EQ(player.Snapshot().stacks, before.stacks);
@@ -151,7 +155,8 @@ TEST_F(TableTest, ANewDealDropsAMoveThatIsStillUnderWay) {
 }
 
 TEST_F(TableTest, TheTallestColumnIsTightenedStaysPlayableAndRelaxesAgain) {
-    player.Load({.columns = {"", "", "", "", "", "", "-Ac -2c -3c -4c -6c -8c Ks Qd Js 10d 9s 8d 7s 6d 5s 4d 3s 2d As"}});
+    player.Load(
+        {.columns = {"", "", "", "", "", "", "-Ac -2c -3c -4c -6c -8c Ks Qd Js 10d 9s 8d 7s 6d 5s 4d 3s 2d As"}});
     const StackItem& column = *player.Game().GetStackItem(6);
     const float fullSpacing = player.Game().GetStackItem(0)->GetSpacing();
     EXPECT_LT(column.GetSpacing(), fullSpacing);
@@ -167,11 +172,13 @@ TEST_F(TableTest, TheTallestColumnIsTightenedStaysPlayableAndRelaxesAgain) {
 }
 
 TEST_F(TableTest, ChosenCardArtShowsAtOnce) {
-    ThemeManager::Instance()->SetCardfront("4");
+    ThemeManager::Instance()->SetCardfront("3");
     ThemeManager::Instance()->SetCardback("Cardback02");
     const auto spriteOf = [&](const char* part) {
         return player.View("Kh").GetNode().FindDescendant(part)->RequireComponent<Image>().GetSprite();
     };
+    EXPECT_EQ(spriteOf("Front"), Assets().LoadSprite("Textures/Card_s03/poker_s03_heart_portrait_13"));
+    player.View("Kh").SetStyle(4);
     EXPECT_EQ(spriteOf("Front"), Assets().LoadSprite("Textures/Card_s02/poker_s02_heart_13"));
     EXPECT_EQ(spriteOf("Back"), Assets().LoadSprite("Textures/CardBack/poker_back_s2"));
 }
