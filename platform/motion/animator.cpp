@@ -68,6 +68,11 @@ AnimatorStateInfo Animator::CurrentState(int layer) const {
             states_.at(current.state).speed};
 }
 
+bool Animator::IsPlaying(std::string_view state, int layer) const {
+    const AnimatorStateInfo current = CurrentState(layer);
+    return current.IsName(state) && current.normalizedTime < 1;
+}
+
 std::vector<ClipPtr> Animator::Clips() const {
     std::vector<ClipPtr> clips;
     for (const auto& [name, state] : states_) {

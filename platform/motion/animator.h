@@ -62,6 +62,8 @@ public:
     void SetTrigger(std::string_view trigger);
 
     AnimatorStateInfo CurrentState(int layer = 0) const;
+    /// Whether the layer is in that state and has not been through its clip yet.
+    bool IsPlaying(std::string_view state, int layer = 0) const;
     bool HasState(std::string_view state) const { return states_.contains(state); }
     std::vector<ClipPtr> Clips() const;
 

@@ -1,5 +1,6 @@
 #include "platform/motion/clip_playback.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -59,6 +60,12 @@ void ClipPlayback::ShowPose() const {
     }
 }
 
+void ClipPlayback::Seek(float time) {
+    time_ = std::clamp(time, 0.0F, clip_->Length());
+    callsMade_ = std::ranges::count_if(clip_->Calls(), [this](const Clip::Call& call) { return call.time < time_; });
+    ShowPose();
+}
+
 void ClipPlayback::ShowEnd() {
     finished_ = true;
     ShowPose();
@@ -67,6 +74,11 @@ void ClipPlayback::ShowEnd() {
 void ClipPlayback::Advance(float seconds) {
     time_ += seconds;
     if (finished_ || stopped_) return;
+    if (time_ < 0) {
+        Seek(0);
+        finished_ = true;
+        return;
+    }
     finished_ = !clip_->IsLooping() && time_ >= clip_->Length() - kTimeTolerance;
     ShowPose();
     MakeDueCalls();

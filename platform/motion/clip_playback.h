@@ -21,9 +21,12 @@ public:
 
     /// Shows the clip as it is at the present time, calling nothing.
     void ShowPose() const;
+    /// Jumps to a time and shows its pose. The calls before it are left out.
+    void Seek(float time);
     /// Skips to the last pose, calling nothing.
     void ShowEnd();
     /// Moves on, shows the pose and makes the calls that were passed. A finished clip leaves the tree alone.
+    /// Going backwards calls nothing, and finishes at the start.
     void Advance(float seconds);
     /// Makes no further call, not even within a running `Advance`.
     void Stop() { stopped_ = true; }

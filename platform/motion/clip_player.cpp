@@ -16,14 +16,15 @@ REFLECT(ClipPlayer) {
     type.Method("Stop", &ClipPlayer::Stop);
 }
 
-bool ClipPlayer::Play(std::string_view name) {
+bool ClipPlayer::PlayFrom(std::string_view name, float time, float speed) {
     const auto clip = name.empty() ? clips_.begin() : std::ranges::find(clips_, name, &Clip::Name);
     if (clip == clips_.end()) return false;
 
     Stop();
     const auto playback = playback_ = std::make_shared<ClipPlayback>(*clip, GetNode());
     PerRun<MotionSystem>().Add(*this);
-    playback->ShowPose();
+    speed_ = speed;
+    playback->Seek(time);
     return true;
 }
 
@@ -43,7 +44,7 @@ void ClipPlayer::AdvanceAnimation(float seconds) {
     // Nobody sees a hidden loop, and it has no end to reach.
     if (!IsPlaying() || (playback_->GetClip().IsLooping() && !IsActiveAndEnabled())) return;
     // A copy, because the clip's calls may start another.
-    std::shared_ptr(playback_)->Advance(seconds);
+    std::shared_ptr(playback_)->Advance(seconds * speed_);
 }
 
 }  // namespace platform

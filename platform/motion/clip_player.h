@@ -19,7 +19,9 @@ public:
     static void Describe(TypeBuilder<ClipPlayer>& type);
 
     /// From the start, whose pose shows at once. An empty name is the first clip. False for an unknown name.
-    bool Play(std::string_view name = {});
+    bool Play(std::string_view name = {}) { return PlayFrom(name, 0, 1); }
+    /// At a negative speed it runs back to the start.
+    bool PlayFrom(std::string_view name, float time, float speed);
     /// Leaves the tree as it is.
     void Stop();
     /// An empty name is any clip.
@@ -38,6 +40,7 @@ private:
     /// Plays the first clip whenever the component is enabled.
     bool autoPlay_ = false;
     std::shared_ptr<ClipPlayback> playback_;
+    float speed_ = 1;
 };
 
 }  // namespace platform

@@ -116,10 +116,4 @@ void UIDialog::PlayOrSkip(std::string_view animation, ReadyState complete) {
     }
 }
 
-bool UIDialog::IsPlaying(std::string_view animation) const {
-    if (!anim_) return false;
-    const AnimatorStateInfo current = anim_->CurrentState();
-    return current.IsName(animation) && current.normalizedTime < 1;
-}
-
 }  // namespace game

@@ -84,7 +84,7 @@ private:
     void PlayOpenAnimation() { PlayOrSkip(OPEN_ANIM_NAME, ReadyState::OPEN_ANIM_COMPLETE); }
     void PlayCloseAnimation() { PlayOrSkip(CLOSE_ANIM_NAME, ReadyState::CLOSE_ANIM_COMPLETE); }
     void PlayOrSkip(std::string_view animation, ReadyState complete);
-    bool IsPlaying(std::string_view animation) const;
+    bool IsPlaying(std::string_view animation) const { return anim_ && anim_->IsPlaying(animation); }
 
     Handle<Animator> anim_;
     ReadyState state_ = ReadyState::IDLE;

@@ -2,7 +2,6 @@
 
 #include "game/services/localization/i18n_manager.h"
 #include "game/services/settings/setting_manager.h"
-#include "platform/ui/layout/layout.h"
 
 namespace game {
 
@@ -37,12 +36,7 @@ void UILanguage::LoadItems() {
 void UILanguage::ShowStoredLanguage() {
     OnSelectedCallback(SettingManager::Instance()->Language());
     const auto row = itemDict_.find(currentLanguage_);
-    if (row == itemDict_.end()) return;
-
-    // A row as far down the list as the list is scrolled is always in view.
-    RebuildLayout(GetNode());
-    const auto index = static_cast<float>(row->second->GetNode().SiblingIndex());
-    list_->SetNormalizedPosition({0, 1 - index / static_cast<float>(itemDict_.size() - 1)});
+    if (row != itemDict_.end()) list_->CenterOn(row->second->GetNode());
 }
 
 void UILanguage::OnSelectedCallback(const std::string& language) {

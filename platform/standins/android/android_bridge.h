@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/standins/service.h"
 
@@ -19,6 +20,7 @@ public:
     virtual bool OpenUrl(std::string_view url) = 0;
     virtual bool OpenStorePage(std::string_view packageName) = 0;
 
+    virtual std::vector<std::string> InstalledPackages() const = 0;
     virtual bool IsPackageInstalled(std::string_view packageName) const = 0;
     virtual bool IsPreinstalled(std::string_view packageName) const = 0;
     virtual bool IsTablet() const = 0;

@@ -54,6 +54,10 @@ bool DesktopBridge::OpenStorePage(std::string_view packageName) {
     return OpenUrl(fmt::format("{}?id={}", kStorePage, packageName));
 }
 
+std::vector<std::string> DesktopBridge::InstalledPackages() const {
+    return {installedPackages.begin(), installedPackages.end()};
+}
+
 bool DesktopBridge::IsPackageInstalled(std::string_view packageName) const {
     return installedPackages.contains(packageName);
 }

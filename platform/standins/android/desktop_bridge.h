@@ -22,6 +22,7 @@ public:
     void MoveTaskToBack() override;
     bool OpenUrl(std::string_view url) override;
     bool OpenStorePage(std::string_view packageName) override;
+    std::vector<std::string> InstalledPackages() const override;
     bool IsPackageInstalled(std::string_view packageName) const override;
     bool IsPreinstalled(std::string_view /*packageName*/) const override { return false; }
     bool IsTablet() const override { return isTablet; }
