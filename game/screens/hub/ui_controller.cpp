@@ -2,11 +2,20 @@
 
 #include <algorithm>
 
+#include "game/engine/driver/zazevovu_manager.h"
+#include "game/screens/developer/ui_dev.h"
 #include "game/screens/guide/ui_guide.h"
 #include "game/screens/hud/ui_bottom.h"
 #include "game/screens/notices/ui_float_tip.h"
 #include "game/screens/notices/ui_message_dialog.h"
+#include "game/screens/rating/ui_rate.h"
+#include "game/screens/rewards/ui_collect_gift.h"
+#include "game/screens/rewards/ui_no_more_move.h"
+#include "game/screens/rewards/ui_open_gift.h"
+#include "game/screens/rewards/ui_rewards_video.h"
+#include "game/screens/rewards/ui_star_get.h"
 #include "game/services/messages/event_manager.h"
+#include "game/services/player/player_manager.h"
 #include "game/services/settings/gm_setting.h"
 #include "game/services/themes/theme_manager.h"
 #include "game/services/tools/resources_tools.h"
@@ -19,7 +28,8 @@ struct StartedHub {
 };
 
 bool IsAutoPlay() {
-    return false;
+    const ZazevovuManager* const driver = ZazevovuManager::Instance();
+    return driver && driver->IsAutoPlay();
 }
 
 }  // namespace
@@ -60,9 +70,21 @@ void UIController::AddListeners() {
     on(MsgType::UI_SettingTheme, [this] { SetGameTheme(); });
     on(MsgType::UI_ShowGuide, [this] { ShowGuide({}); });
     on(MsgType::UI_ShowDailyGuide, [this] { ShowDailyGuide(); });
+    on(MsgType::UI_ShowRate, [this] { ShowRate({}); });
+    on(MsgType::Game_NoMoreMove, [this] { ShowNoMoreMove(); });
+    on(MsgType::UI_ShowMagicGet, [this] { ShowRewardVideo({.type = RewardType::MagicWand, .count = 1}); });
+    on(MsgType::UI_ShowMagicWandUseTip, [this] {
+        if (!IsAutoPlay()) ShowUIMagicWandUseTip();
+    });
     on(MsgType::UI_GMSettingChanged, [this] {
         if (GMSetting::Instance()->GMEnable) Show(uiGm, true);
     });
+    EventManager::AddDataListener(MsgType::UI_ReceiveReward, *this, &UIController::OnReceiveReward);
+}
+
+void UIController::OnReceiveReward(const RewardData& reward) {
+    PlayerManager::Instance()->SetMagicCount(reward.count, true);
+    ShowCollectGift(reward);
 }
 
 void UIController::Show(UIDialog* dialog, bool playAnim) {
@@ -94,7 +116,7 @@ bool UIController::OnBackKeyDown() {
 }
 
 bool UIController::KeepsBackKey(const UIDialog& dialog) const {
-    return &dialog == uiGame;
+    return &dialog == uiGame || &dialog == uiStarGet_;
 }
 
 void UIController::ShowGame(bool active, bool anim) {
@@ -135,6 +157,53 @@ void UIController::ShowGuide(Callback afterCloseCallback) {
 
 void UIController::ShowDailyGuide() {
     Show(&Ensure(uiDailyGuide_, "UIDailyGuide"), true);
+}
+
+void UIController::ShowRate(Callback afterCloseCallback) {
+    Ensure(uiRate_, "UIRate").afterCloseCallback = std::move(afterCloseCallback);
+    Show(uiRate_, true);
+}
+
+void UIController::ShowDev() {
+    Show(&Ensure(uiDev_, "UIDev"), true);
+}
+
+void UIController::ShowNoMoreMove() {
+    Ensure(uiNoMoreMove_, "UINoMoreMove").uiStyle = UINoMoreMove::Style::NoMoreMove;
+    Show(uiNoMoreMove_, true);
+}
+
+void UIController::ShowUIMagicWandUseTip() {
+    Ensure(uiMagicWand_, "UIMagicWandUseTip").uiStyle = UINoMoreMove::Style::MagicWand;
+    Show(uiMagicWand_, true);
+}
+
+void UIController::ShowRewardVideo(const RewardData& data) {
+    kLog.Debug("ShowRewardVideo : {0}", data.count);
+    Ensure(uiRewardsVideo_, "UIRewardsVideo").rewardData = data;
+    Show(uiRewardsVideo_, true);
+}
+
+void UIController::ShowOpenGift(const RewardData& data) {
+    kLog.Debug("ShowOpenGift : {0}", data.count);
+    Ensure(uiOpenGift_, "UIOpenGift").rewardData = data;
+    Show(uiOpenGift_, true);
+}
+
+void UIController::ShowCollectGift(const RewardData& data) {
+    kLog.Debug("ShowCollectGift : {0}", data.count);
+    Ensure(uiCollectGift_, "UICollectGift").data = data;
+    Show(uiCollectGift_, true);
+}
+
+void UIController::ShowUIMoreCoins(UIMoreCoins::Style style) {
+    Ensure(uiMoreCoins_, "UINoMoreCoins").style = style;
+    Show(uiMoreCoins_, true);
+}
+
+void UIController::ShowEFStarCollect(int lastCoin, std::optional<GameStart> gameStart) {
+    Ensure(uiStarGet_, "EFCoinSCollect").SetData(lastCoin, gameStart);
+    Show(uiStarGet_, true);
 }
 
 void UIController::ShowFloatTip(const std::string& text) {

@@ -1,17 +1,25 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/screens/kit/ui_dialog.h"
+#include "game/screens/rewards/ui_more_coins.h"
 #include "game/services/game_start.h"
 #include "game/services/player/reward_data.h"
 
 namespace game {
 
 class UIBottom;
-class UIFloatTip;
+class UICollectGift;
+class UIDev;
 class UIGuide;
+class UINoMoreMove;
+class UIOpenGift;
+class UIRate;
+class UIRewardsVideo;
+class UIStarGet;
 
 /// The hub of all windows. It opens them on messages and through its openers, builds the rare ones on first use,
 /// remembers their order for the back key, and keeps the chosen background under the table.
@@ -39,6 +47,17 @@ public:
 
     void ShowGuide(Callback afterCloseCallback);
     void ShowDailyGuide();
+    void ShowRate(Callback afterCloseCallback);
+    void ShowDev();
+
+    void ShowNoMoreMove();
+    void ShowUIMagicWandUseTip();
+    void ShowRewardVideo(const RewardData& data);
+    void ShowOpenGift(const RewardData& data);
+    void ShowCollectGift(const RewardData& data);
+    void ShowUIMoreCoins(UIMoreCoins::Style style);
+    /// Counts the stars up from `lastCoin` to what the player has, and then starts the game if one is given.
+    void ShowEFStarCollect(int lastCoin, std::optional<GameStart> gameStart);
 
     /// Replaces the toast that is showing. Never refused.
     void ShowFloatTip(const std::string& text);
@@ -72,12 +91,22 @@ private:
     }
 
     void AddListeners();
+    void OnReceiveReward(const RewardData& reward);
     /// Whether the back key has no effect while this window is on top.
     bool KeepsBackKey(const UIDialog& dialog) const;
 
     // Built on first use.
+    Handle<UIRewardsVideo> uiRewardsVideo_;
+    Handle<UICollectGift> uiCollectGift_;
+    Handle<UIOpenGift> uiOpenGift_;
+    Handle<UINoMoreMove> uiNoMoreMove_;
+    Handle<UINoMoreMove> uiMagicWand_;
     Handle<UIGuide> uiGuide_;
     Handle<UIGuide> uiDailyGuide_;
+    Handle<UIStarGet> uiStarGet_;
+    Handle<UIRate> uiRate_;
+    Handle<UIMoreCoins> uiMoreCoins_;
+    Handle<UIDev> uiDev_;
 
     /// Every window that has been opened, closed ones too; the latest comes last.
     std::vector<Handle<UIDialog>> dialogList_;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "game/engine/driver/zazevovu_manager.h"
 #include "game/services/messages/event_manager.h"
 #include "game/services/player/player_manager.h"
 #include "game/services/settings/gm_setting.h"
@@ -24,6 +25,7 @@ constexpr Pose kHidden{.panel = {0, -600}, .wand = {500, 340}, .arrow = {0, 72},
 constexpr float kSlideSeconds = 0.5F;
 
 constexpr std::size_t kUndoButton = 4;
+constexpr int kLastAnimationId = 4;
 
 }  // namespace
 
@@ -113,7 +115,12 @@ void UIBottom::ShowDeveloperArea() {
     UIDebug_->SetActive(GMSetting::Instance()->GMEnable);
 }
 
-void UIBottom::SetAnimationId() {}
+void UIBottom::SetAnimationId() {
+    std::optional<int>& id = ZazevovuManager::Instance()->VictoryAnimationId;
+    const int next = id.value_or(0) + 1;
+    id = next <= kLastAnimationId ? std::optional(next) : std::nullopt;
+    PlayAnimationDebugId_->SetText(id ? Format("VA-{0:D4}", *id) : "随机");
+}
 
 void UIBottom::ThrowExeption() {
     throw std::runtime_error("这是一个测试异常，不用处理");

@@ -1,5 +1,6 @@
 #include "game/screens/hud/ui_top.h"
 
+#include "game/engine/driver/zazevovu_manager.h"
 #include "game/services/localization/i18n_manager.h"
 #include "game/services/messages/event_manager.h"
 #include "game/services/settings/gm_setting.h"
@@ -34,7 +35,19 @@ void UITop::OnStart() {
     PerRun<StartedHeader>().header = this;
 }
 
-void UITop::OnUpdate() {}
+void UITop::OnUpdate() {
+    const ZazevovuManager* const driver = ZazevovuManager::Instance();
+    const GameScore* const score = driver ? driver->GetGameScore() : nullptr;
+    if (!score) return;
+
+    scoreText_->SetText(Format("{0} {1}", scoreTitle_, score->Score));
+    timeText_->SetText(Format("{0} {1}", timeTitle_, score->TimeString()));
+    stepText_->SetText(Format("{0} {1}", stepTitle_, score->Step));
+    if (GMSetting::Instance()->GMEnable) {
+        const std::optional<Level>& level = driver->CurrentPlayLevel();
+        levelId_->SetText(Format("leveId:{0}", level ? std::to_string(level->Id) : ""));
+    }
+}
 
 void UITop::GetTitleText() {
     scoreTitle_ = Localize("menu.score");

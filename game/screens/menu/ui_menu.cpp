@@ -1,7 +1,6 @@
 #include "game/screens/menu/ui_menu.h"
 
-#include "game/services/game_start.h"
-#include "game/services/messages/event_manager.h"
+#include "game/engine/driver/zazevovu_manager.h"
 #include "game/services/player/player_manager.h"
 #include "platform/time/wall_clock.h"
 
@@ -27,7 +26,7 @@ void UIMenu::OnStart() {
 }
 
 void UIMenu::BeforeShow() {
-    const bool canReplay = true;
+    const bool canReplay = ZazevovuManager::Instance()->CanReplaceGame();
     kLog.Debug("canPlayGame : {0}", canReplay);
     replayGameBtn_->SetInteractable(canReplay);
 
@@ -36,22 +35,22 @@ void UIMenu::BeforeShow() {
 }
 
 void UIMenu::OnNewGameClick() {
-    EventManager::PostMessageData(MsgType::Game_NewGame, GameStart::Now(GameMode::Random));
+    control_->NewGame();
     Close(true);
 }
 
 void UIMenu::OnWinnableGameClick() {
-    EventManager::PostMessageData(MsgType::Game_NewGame, GameStart::Now(GameMode::Winnable));
+    control_->WinningGame();
     Close(true);
 }
 
 void UIMenu::OnDailyClick() {
-    EventManager::PostMessage(MsgType::UI_ShowDaily);
+    control_->ShowDaily();
     Close(true);
 }
 
 void UIMenu::OnReplayGameClick() {
-    EventManager::PostMessage(MsgType::Game_ReplaceGame);
+    control_->ReplaceGame();
     Close(true);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/engine/driver/control.h"
 #include "game/screens/hub/ui_my_dialog.h"
 #include "platform/ui/controls/button.h"
 
@@ -28,7 +29,7 @@ private:
     Handle<Button> replayGameBtn_;
     Handle<Button> statisticsBtn_;
     Handle<Node> dailyTipGo_;
-    Handle<Node> control_;
+    Handle<Control> control_;
 };
 
 }  // namespace game

@@ -170,7 +170,8 @@ void UIScrollRectController::LocateTargetVerticalItem(int index, int space, bool
     MoveTo(*page, Axis::Vertical, overhang > 0 ? std::min(offset, overhang) : offset, playAnim, longer);
 }
 
-Routine UIScrollRectController::MoveHorizontalItemAnim(Handle<Node> node, float locateFrom, float locatTo, bool longer) {
+Routine UIScrollRectController::MoveHorizontalItemAnim(Handle<Node> node, float locateFrom, float locatTo,
+                                                       bool longer) {
     return Move(std::move(node), Axis::Horizontal, locateFrom, locatTo, longer);
 }
 
