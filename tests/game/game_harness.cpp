@@ -6,6 +6,9 @@
 #include "game/engine/driver/main_scene.h"
 #include "game/engine/save/game_save_helper.h"
 #include "game/engine/views/share_data.h"
+#include "platform/scene/scene.h"
+#include "platform/standins/mediation/house_ad.h"
+#include "sdk/ads/ad_sdk.h"
 #include "tests/support/folders.h"
 
 namespace test {
@@ -14,6 +17,7 @@ namespace {
 using namespace game;
 
 constexpr double kLongestWait = 30;
+constexpr double kAdLeavingSeconds = 0.5;
 
 Harness::Start StartAfter(Harness::Start prepare) {
     return [prepare = std::move(prepare)] {
@@ -120,6 +124,23 @@ void GameHarness::Win() {
     Game().Load(lastMove);
     Driver().AutoComplete();
     if (!WaitUntil([this] { return Score().IsWin; })) throw std::runtime_error("the game is never won");
+}
+
+void GameHarness::WaitForVideo() {
+    if (!WaitUntil([] { return QK::AdSdk::Instance()->IsVideoReady(); }, kLongestWait)) {
+        throw std::runtime_error("no video is ever loaded");
+    }
+}
+
+void GameHarness::WatchVideo() {
+    if (!WaitUntil([this] { return IsShown("RewardedVideo/Earned"); })) throw std::runtime_error("no video plays");
+    DismissAd();
+}
+
+void GameHarness::DismissAd() {
+    if (!CurrentScene().FindComponent<standins::HouseAd>()) return;
+    PressBack();
+    Wait(kAdLeavingSeconds);
 }
 
 const std::vector<Message>& GameHarness::Listen(std::string_view name) {

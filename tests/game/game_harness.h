@@ -57,6 +57,13 @@ public:
     /// Wins the game in progress the short way, and stops as the win animation begins.
     void Win();
 
+    /// Waits until the ads have a rewarded video to show.
+    void WaitForVideo();
+    /// Watches the video that is coming up to its end, and closes it.
+    void WatchVideo();
+    /// Closes the full-screen ad, if one is up.
+    void DismissAd();
+
     /// Collects the messages of that name from now on, until the next restart.
     const std::vector<platform::Message>& Listen(std::string_view name);
 

@@ -1,0 +1,130 @@
+#include "game/services/themes/theme_manager.h"
+#include "platform/resources/resources.h"
+#include "tests/game/screens/screen_test.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+using WindowHub = ScreenTest;
+
+TEST_F(WindowHub, TheBackKeyClosesWindowsTopFirstAndLeavesTheTableAlone) {
+    Click("OptionsButton");
+    EXPECT_FALSE(IsShown("UIGame"));
+    Click("GuideRow");
+
+    Back();
+    EXPECT_FALSE(IsShown("UIGuide"));
+    EXPECT_TRUE(IsShown("UIOption"));
+    Back();
+    EXPECT_FALSE(IsShown("UIOption"));
+    Back();
+    EXPECT_TRUE(IsShown("UIGame"));
+    EXPECT_FALSE(IsPaused());
+
+    Hub().ShowGame(false, false);
+    Back();
+    EXPECT_TRUE(IsPaused());
+}
+
+TEST_F(WindowHub, OnlyAToastOpensWhileTheGamePlaysItself) {
+    EventManager::PostMessage(MsgType::Game_ReplaceGame);
+    ASSERT_TRUE(Driver().IsAutoPlay());
+    Tap("PlayButton");
+    Tap("WandButton");
+    Hub().ShowFloatTip("Wait");
+
+    EXPECT_FALSE(IsShown("UIMenu"));
+    EXPECT_EQ(Hub().canvasGo->Find("UIMagicWandUseTip"), nullptr);
+    EXPECT_TRUE(IsShown("UITip"));
+}
+
+TEST_F(WindowHub, EveryBackgroundReplacesTheLastAndAMissingOneLeavesIt) {
+    WriteAsset("Text/theme.csv", *Assets().LoadText("Text/theme") + "Lost,19,Lost,0,0\n");
+    Restart();
+    ThemeManager& themes = *ThemeManager::Instance();
+    for (const ThemeData& theme : themes.GetThemeDatas()) {
+        themes.SetTheme(theme.id);
+        ASSERT_EQ(Hub().themeParent->ChildCount(), 1);
+        EXPECT_EQ(Hub().themeParent->Child(0).Name(), theme.id == "Lost" ? "Theme18" : theme.id);
+    }
+}
+
+TEST_F(WindowHub, ANewToastReplacesTheLastAndRemovesItself) {
+    Hub().ShowFloatTip("One");
+    Wait(1);
+    Hub().ShowFloatTip("Two");
+    Wait(1.5);
+    EXPECT_EQ(TextOf("UITip/Message"), "Two");
+    EXPECT_TRUE(CanTap(Find("PlayButton")));
+    Wait(0.5);
+    EXPECT_EQ(Hub().canvasGo->Find("UITip"), nullptr);
+}
+
+TEST_F(WindowHub, AMessageBoxGetsOneAnswer) {
+    std::string answers;
+    const auto ask = [&](const std::string& title) {
+        Hub().ShowMessageNYDialog(title, "Sure?", [&] { answers += 'n'; }, [&] { answers += 'y'; });
+        Wait(kWindowSeconds);
+    };
+    ask("Title");
+    EXPECT_EQ(TextOf("UIMessageDialog/Title"), "Title");
+    Tap("OkButton");
+    Click("OkButton");
+    ask("");
+    Click("UINYBox/CloseButton");
+    ask("");
+    Back();
+    EXPECT_EQ(answers, "ynn");
+}
+
+TEST_F(WindowHub, TheGuideIsLeafedThroughAndReopensAtItsFirstPage) {
+    int closings = 0;
+    Hub().ShowGuide([&] { ++closings; });
+    Wait(kWindowSeconds);
+    for (const char* button : {"PreviousButton", "NextButton", "NextButton", "PreviousButton"}) Tap(button);
+    EXPECT_EQ(TextOf("UIGuide/Heading"), "The columns");
+    while (IsShown("NextButton")) Tap("NextButton");
+    Click("DoneButton");
+
+    EventManager::PostMessage(MsgType::UI_ShowGuide);
+    EXPECT_EQ(TextOf("UIGuide/Heading"), "The goal");
+    Back();
+    EXPECT_EQ(closings, 1);
+}
+
+TEST_F(WindowHub, TheMenuStartsGamesAndOffersOnlyWhatIsPossible) {
+    const auto& requests = Listen(MsgType::Game_NewGame);
+    const auto& replays = Listen(MsgType::Game_ReplaceGame);
+    for (const char* button : {"ReplayButton", "WinnableButton", "NewGameButton"}) {
+        Click("PlayButton");
+        EXPECT_TRUE(IsShown("DailyTip"));
+        Click(button);
+        EXPECT_FALSE(IsShown("UIMenu"));
+        Settle();
+        DismissAd();
+    }
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(requests[0].DataAs<GameStart>()->mode, GameMode::Winnable);
+    EXPECT_EQ(requests[1].DataAs<GameStart>()->mode, GameMode::Random);
+
+    const DateTime today = GetClock().Now();
+    Player().GetDaily().SetTodayScore(today.Year(), today.Month(), today.Day(), 100);
+    Driver().SetGameState(GameState::GameComplete);
+    Click("PlayButton");
+    Click("ReplayButton");
+    EXPECT_TRUE(IsShown("UIMenu"));
+    EXPECT_FALSE(IsShown("DailyTip"));
+    EXPECT_EQ(replays.size(), 1);
+}
+
+TEST_F(WindowHub, PagesAndTheHudKeepClearOfANotch) {
+    Device().safeArea = {0, 40, 540, 860};
+    Step();
+    EXPECT_GE(Find("Toolbar/Buttons").WorldBounds().Min().y, 40);
+    Click("OptionsButton");
+    EXPECT_NEAR(Find("UIOption/TitleBar").WorldBounds().Max().y, 900, 0.1);
+}
+
+}  // namespace
+}  // namespace test

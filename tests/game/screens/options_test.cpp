@@ -1,0 +1,161 @@
+#include "game/screens/developer/ui_dev.h"
+#include "game/screens/options/ui_option.h"
+#include "game/services/settings/gm_setting.h"
+#include "tests/game/screens/screen_test.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+using testing::ElementsAre;
+
+class OptionsPage : public ScreenTest {
+protected:
+    OptionsPage() { Click("OptionsButton"); }
+};
+
+TEST_F(OptionsPage, EachSwitchShowsAndChangesItsOwnSetting) {
+    const std::pair<std::string, bool (SettingManager::*)() const> switches[] = {
+        {"SoundRow", &SettingManager::Sound},
+        {"HintRow", &SettingManager::Hint},
+        {"LeftHandRow", &SettingManager::LeftHand},
+        {"MagicWandRow", &SettingManager::MagicWand},
+        {"CardCountsRow", &SettingManager::ShowCardCounts},
+        {"ToolbarRow", &SettingManager::ToggleToolbar},
+        {"AutoCompleteRow", &SettingManager::AutoComplete},
+    };
+    std::map<std::string, bool> before;
+    for (const auto& [row, setting] : switches) {
+        before[row] = (Settings().*setting)();
+        EXPECT_EQ(Get<Toggle>(row + "/Switch").IsOn(), before[row]) << row;
+        Tap(row + "/Switch");
+        EXPECT_NE((Settings().*setting)(), before[row]) << row;
+    }
+
+    Restart();
+    Click("OptionsButton");
+    for (const auto& [row, was] : before) EXPECT_NE(Get<Toggle>(row + "/Switch").IsOn(), was) << row;
+}
+
+TEST_F(OptionsPage, TheLeftHandMirrorsTableAndToolbar) {
+    Click("LeftHandRow/Switch");
+    Click("BackButton");
+    Settle();
+    EXPECT_LT(Find("UndoButton").WorldPosition().x, Find("HintButton").WorldPosition().x);
+    EXPECT_LT(Find("HintButton").WorldPosition().x, Find("OptionsButton").WorldPosition().x);
+    EXPECT_LT(GripOver(kStock).x, Device().screenSize.x / 7);
+}
+
+TEST_F(OptionsPage, DrawThreeAsksFirst) {
+    const auto& requests = Listen(MsgType::Game_NewGame);
+    Click("Draw3Row/Switch");
+    Click("CancelButton");
+    EXPECT_FALSE(Get<Toggle>("Draw3Row/Switch").IsOn());
+    Click("Draw3Row/Switch");
+    Back();
+    EXPECT_FALSE(Get<Toggle>("Draw3Row/Switch").IsOn());
+    EXPECT_FALSE(Settings().Draw3());
+
+    Click("Draw3Row/Switch");
+    Click("OkButton");
+    Settle();
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0].DataAs<GameStart>()->mode, GameMode::Winnable);
+    EXPECT_TRUE(Settings().Draw3());
+    EXPECT_TRUE(Game().IsDraw3());
+    EXPECT_FALSE(IsShown("UIOption"));
+}
+
+TEST_F(OptionsPage, ALanguageIsAppliedByClosingAndDiscardedByTheBackKey) {
+    Click("LanguageRow");
+    Tap("French");
+    Back();
+    EXPECT_EQ(TextOf("UIOption/Title"), "Options");
+
+    Click("LanguageRow");
+    EXPECT_TRUE(IsShown("English/Selected"));
+    Scroll(Find("UILanguage/Viewport"), -30);
+    Wait(1);
+    Tap("Turkish");
+    Click("UILanguage/BackButton");
+    EXPECT_EQ(TextOf("LanguageRow/Value"), "Türkçe");
+    EXPECT_EQ(TextOf("UIOption/Title"), "Ayarlar");
+
+    Back();
+    EXPECT_EQ(TextOf("Header/Moves/Value"), Localize("menu.moves") + " 0");
+    EXPECT_EQ(TextOf("UndoButton/Label"), Localize("menu.undo"));
+
+    Restart();
+    Click("OptionsButton");
+    Click("LanguageRow");
+    EXPECT_TRUE(CanTap(Find("Turkish")));
+}
+
+TEST_F(OptionsPage, TheCodeSwitchesDeveloperModeUnlessItIsInterrupted) {
+    const auto enter = [](std::string_view letters) {
+        for (const char letter : letters) UIOption::CheckGM(letter);
+        return GMSetting::Instance()->GMEnable;
+    };
+    const std::string_view code = UIOption::GmTiggerTarget;
+    Back();
+    enter(code.substr(0, 4));
+    Click("OptionsButton");
+    EXPECT_FALSE(enter(code.substr(4)));
+
+    enter("?");
+    EXPECT_TRUE(enter(code));
+    EXPECT_FALSE(enter(code));
+    EXPECT_FALSE(HasLogged(code));
+}
+
+class StatisticsPage : public ScreenTest {
+protected:
+    std::vector<std::string> Figures(const std::string& column) const {
+        std::vector<std::string> texts;
+        for (const Text* text : Find("Figures/" + column).GetComponentsInChildren<Text>()) {
+            texts.push_back(text->GetText());
+        }
+        return texts;
+    }
+};
+
+TEST_F(StatisticsPage, SumsTheModesAndResetsOnlyAfterAYes) {
+    StatisticsData& statistics = Player().GetStatisticsData();
+    statistics.Set(1, true, 120, 3000, 95);
+    statistics.Set(1, true, 130, 1000, 200);
+    statistics.Set(3, false, 0, 0, 0);
+    Click("PlayButton");
+    Click("StatisticsButton");
+    EXPECT_FALSE(IsShown("UIMenu"));
+
+    Click("ResetButton");
+    Click("NoButton");
+    EXPECT_THAT(Figures("All"), ElementsAre("All games", "3", "2", "0", "66.7%", "120", "95", "3000", "4000"));
+    EXPECT_THAT(Figures("Draw1"), ElementsAre("Draw 1", "2", "2", "1", "100.0%", "120", "95", "3000", "4000"));
+    EXPECT_THAT(Figures("Draw3"), ElementsAre("Draw 3", "1", "0", "0", "0.0%", "0", "0", "0", "0"));
+
+    Click("ResetButton");
+    Click("YesButton");
+    EXPECT_THAT(Figures("All"), ElementsAre("All games", "0", "0", "0", "0%", "0", "0", "0", "0"));
+    Click("OkButton");
+    EXPECT_FALSE(IsShown("UIStatistics"));
+}
+
+using DeveloperWindow = ScreenTest;
+
+TEST_F(DeveloperWindow, KeepsItsFlagForTheRunAndCallsUpNoMoreMoves) {
+    Hub().ShowDev();
+    Wait(kWindowSeconds);
+    Tap("ForceWinRow/Switch");
+    Click("NoMoreMoveButton");
+    EXPECT_TRUE(PerRun<DevHelper>().forceWin);
+    EXPECT_FALSE(IsShown("UIDev"));
+    EXPECT_TRUE(IsShown("UINoMoreMove"));
+
+    Restart();
+    Hub().ShowDev();
+    EXPECT_FALSE(Get<Toggle>("ForceWinRow/Switch").IsOn());
+}
+
+}  // namespace
+}  // namespace test
