@@ -1,0 +1,21 @@
+#include "tests/screenshots/every_screen.h"
+
+namespace test {
+namespace {
+
+const ScreenVariant kVariants[] = {
+    {"en_9x16", {540, 960}, "en-US"}, {"en_9x19", {540, 1140}, "en-US"}, {"en_3x4", {720, 960}, "en-US"},
+    {"de", {540, 1140}, "de-DE"},     {"ar", {540, 1140}, "ar-EG"},      {"th", {540, 1140}, "th-TH"},
+    {"ja", {540, 1140}, "ja-JP"},
+};
+
+}  // namespace
+
+void EveryScreen::Shoot(const std::string& name, double afterSeconds) {
+    Wait(afterSeconds);
+    Screenshot("windows/" + name + "/" + GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryScreen, testing::ValuesIn(kVariants), [](const auto& info) { return info.param.name; });
+
+}  // namespace test
