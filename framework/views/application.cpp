@@ -5,6 +5,8 @@
 #include "framework/data/loading/player_loader.h"
 #include "framework/data/settings/app_setting.h"
 #include "framework/views/adapter_utils.h"
+#include "framework/views/root/ui_root.h"
+#include "framework/views/windows/window_manager.h"
 #include "platform/host/device.h"
 #include "platform/ui/canvas/canvas.h"
 
@@ -62,6 +64,10 @@ Handle<Canvas> Application::UICamera() {
     return uiCamera_;
 }
 
+void Application::Quit() {
+    UIRoot::Current()->ExitApp(WindowManager::Instance().GetQuitWin());
+}
+
 void Application::OnInit(Component& root) {
     uiRoot_ = &root;
     RegisterWhenNo<ILog, ConsoleLog>();
@@ -75,6 +81,7 @@ void Application::OnInit(Component& root) {
 
 void Application::OnExit() {
     isAlive_ = false;
+    WindowManager::Instance().Clear();
     OnExitEvent.Raise();
     Log::Info("KDX GameApp exit.");
 }

@@ -43,6 +43,8 @@ public:
 
     /// Asks whoever listens to `OnSetQuitEvent` to start quitting.
     void SetQuit() const { OnSetQuitEvent.Raise(); }
+    /// Hands the quit window, if one is open, to the root's `ExitApp`. Throws without a `UIRoot`.
+    static void Quit();
 
     // For the root component.
 

@@ -68,12 +68,16 @@ void EventSystem::Deliver(const input::Wheel& wheel) {
 }
 
 void EventSystem::Deliver(const input::Key& key) {
-    if (!key.isDown) return;
+    if (!key.isDown) {
+        if (heldKeys_.erase(key.code) > 0) releasedKeys_.insert(key.code);
+        return;
+    }
     if (key.code == kBackKey && !key.isRepeat && DeliverClaimedBackKey()) return;
     if (focus_) {
         console::RunGuarded([&] { focus_->OnKey(key.code); });
     } else if (!key.isRepeat) {
         pressedKeys_.insert(key.code);
+        heldKeys_.insert(key.code);
     }
 }
 
@@ -101,6 +105,7 @@ void EventSystem::Deliver(const input::Text& text) {
 
 void EventSystem::EndFrame() {
     pressedKeys_.clear();
+    releasedKeys_.clear();
     pointerPressed_ = false;
 }
 

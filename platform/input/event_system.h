@@ -41,6 +41,8 @@ public:
 
     /// True throughout the frame that follows the press. Keys that went to the focus do not count.
     bool WasKeyPressed(input::KeyCode key) const { return pressedKeys_.contains(key); }
+    /// The same for the release of such a press.
+    bool WasKeyReleased(input::KeyCode key) const { return releasedKeys_.contains(key); }
     bool WasPointerPressed() const { return pointerPressed_; }
 
     /// Takes the back key for as long as the subscription is kept: of all claims, only the latest is told of a press,
@@ -72,6 +74,8 @@ private:
     std::map<int, PointerTracker> trackers_;
     Vec2 pointerPosition_{};
     std::set<input::KeyCode> pressedKeys_;
+    std::set<input::KeyCode> heldKeys_;
+    std::set<input::KeyCode> releasedKeys_;
     std::vector<std::weak_ptr<std::function<void()>>> backKeyClaims_;
     bool pointerPressed_ = false;
     Handle<KeyboardHandler> focus_;

@@ -151,6 +151,7 @@ void Harness::Scroll(const Node& node, float notches) {
 
 void Harness::PressKey(input::KeyCode key) {
     Input().Deliver(input::Key{.code = key});
+    Input().Deliver(input::Key{.code = key, .isDown = false});
     Step();
 }
 

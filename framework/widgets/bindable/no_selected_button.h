@@ -1,12 +1,12 @@
 #pragma once
 
-#include <string>
-
 #include "framework/core/view/view_component.h"
 #include "framework/widgets/bindable/switchable_control.h"
 #include "platform/ui/controls/button.h"
 
 namespace KDX {
+
+class Window;
 
 /// A button that does not stay looking selected, and that can open a window.
 class NoSelectedButton : public ViewComponent<SwitchableControl<Button>> {
@@ -25,10 +25,17 @@ public:
 
     bool DisibleSelectedState = true;
 
+    // As the button starts. `OpenWindow` only names a class, which must name its template: keep it on an inactive node.
+    bool IsOpenWindow = false;
+    Handle<Window> OpenWindow;
+
 protected:
+    void OnStart() override;
     void ShowState(ControlState state, bool instantly) override;
 
 private:
+    void OpenItsWindow() const;
+
     bool isAlive_ = false;
 };
 
