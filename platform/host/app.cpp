@@ -14,6 +14,8 @@
 #include "platform/host/main_loop.h"
 #include "platform/host/runtime.h"
 #include "platform/standins/android/desktop_bridge.h"
+#include "platform/standins/notifications/desktop_notifier.h"
+#include "platform/standins/notifications/stored_notification_center.h"
 #include "platform/storage/folder_lock.h"
 
 namespace platform {
@@ -33,6 +35,14 @@ constexpr bool kIsDebugBuild = true;
 void HandleSignals() {
     std::signal(SIGPIPE, SIG_IGN);
     if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
+}
+
+/// Only the real app does this, so a test never opens a browser or raises a notification.
+void ConnectStandInsToDesktop(MainLoop& loop) {
+    PerRun<standins::DesktopBridge>().browserRequested.Subscribe(Display::OpenInBrowser).Detach();
+    auto& notifications = PerRun<standins::StoredNotificationCenter>();
+    notifications.received.Subscribe(standins::ShowOnDesktop).Detach();
+    loop.idled.Subscribe([&notifications] { notifications.DeliverDue(); }).Detach();
 }
 
 void Run(const AppDescription& app, const CommandLine& options) {
@@ -58,9 +68,10 @@ void Run(const AppDescription& app, const CommandLine& options) {
                      .clock = std::make_shared<SystemClock>(),
                      .seed = std::random_device()(),
                      .audio = {.audible = true}});
-    const Subscription browsing = PerRun<standins::DesktopBridge>().browserRequested.Subscribe(Display::OpenInBrowser);
+    if (!options.overlay.empty()) Assets().Overlay(options.overlay);
 
     MainLoop loop(display, runtime);
+    ConnectStandInsToDesktop(loop);
     app.start();
     if (const SpritePtr icon = app.icon.empty() ? nullptr : Assets().LoadSprite(app.icon)) {
         display.SetIcon(icon->ToBitmap());

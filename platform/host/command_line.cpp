@@ -40,6 +40,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const AppDescrip
         .add_option_function<std::string>(
             "--size", [&](const std::string& text) { options.size = ParseSize(text); }, "The window's size in pixels")
         ->type_name("WxH");
+    parser.add_option("--overlay", options.overlay, "A folder whose files replace the assets of the same path")
+        ->check(CLI::ExistingDirectory);
     parser.add_flag("--verbose", options.verbose, "Show the whole log in the terminal, not only errors");
 
     try {

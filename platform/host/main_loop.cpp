@@ -33,7 +33,7 @@ void MainLoop::Run() {
         const auto patience = runtime_.IsPaused() ? kPausedWait : std::chrono::milliseconds();
         for (const input::Event& event : display_.PollEvents(patience)) Handle(event);
 
-        if (!runtime_.IsPaused()) RunFrame();
+        runtime_.IsPaused() ? idled.Raise() : RunFrame();
         if (!isMinimized_ && (!runtime_.IsPaused() || needsRepaint_)) DrawIfChanged();
     }
     SetAppPaused(runtime_, true);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "platform/base/event.h"
 #include "platform/host/display.h"
 #include "platform/host/runtime.h"
 #include "platform/rendering/renderer.h"
@@ -16,6 +17,9 @@ public:
 
     /// Returns once the window was closed or the app asked to quit, and the run has been ended in good order.
     void Run();
+
+    /// Raised a few times a second while the app is paused, when no frames run.
+    Event<> idled;
 
 private:
     using Clock = std::chrono::steady_clock;
