@@ -49,6 +49,8 @@ void QKAgeGate::OnAgedChanged(float value) {
     age_ = static_cast<int>(value * kHighestAge);
     uiAgeText_->SetText(ToText(age_));
     uiConfirmBtn_->SetInteractable(age_ != 0);
+    // A disabled button would swallow the tap that should shake the slider.
+    uiConfirmBtn_->GetNode().RequireComponent<Graphic>().SetRaycastTarget(age_ != 0);
 }
 
 void QKAgeGate::OnPriacyBtnClick() const {

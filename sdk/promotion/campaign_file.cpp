@@ -9,6 +9,14 @@ namespace {
 /// The file, its list of apps, an app, its list of pictures.
 constexpr int kDeepestLevel = 4;
 
+void DropNulls(Json& json) {
+    if (!json.is_structured()) return;
+    for (auto item = json.begin(); item != json.end();) {
+        DropNulls(*item);
+        item = item->is_null() ? json.erase(item) : std::next(item);
+    }
+}
+
 }  // namespace
 
 void CampaignFile::App::Describe(TypeBuilder<App>& type) {
@@ -28,15 +36,16 @@ REFLECT(CampaignFile) {
 }
 
 std::optional<CampaignFile> CampaignFile::Parse(const std::string& text) {
-    const auto isOfUse = [](int depth, Json::parse_event_t event, const Json& value) {
-        return depth <= kDeepestLevel && (depth == 0 || event != Json::parse_event_t::value || !value.is_null());
-    };
+    const auto isShallow = [](int depth, Json::parse_event_t, const Json&) { return depth <= kDeepestLevel; };
     try {
         CampaignFile file;
-        FromJson(Json::parse(text, isOfUse), file);
+        Json json = Json::parse(text, isShallow);
+        DropNulls(json);
+        FromJson(json, file);
         return file;
     } catch (const std::exception& failure) {
         kLog.Debug("SelfAd FromJson ex : {0} ,content : {1}", failure.what(), text);
+        QKLog::Warning("SelfAd campaign file is malformed");
         return std::nullopt;
     }
 }
