@@ -13,12 +13,14 @@ namespace test {
 namespace {
 
 constexpr const char* kHost = "127.0.0.1";
+constexpr const char* kContentType = "application/octet-stream";
 
 struct Reply {
     int status = 404;
     std::string body;
     std::string location;
     bool stalls = false;
+    bool drops = false;
 };
 
 }  // namespace
@@ -31,7 +33,15 @@ struct LoopbackServer::State {
         const Reply reply = replies[request.path];
         if (reply.stalls) closing.wait(lock, [this] { return isClosing; });
         response.status = reply.status;
-        response.set_content(reply.body, "application/octet-stream");
+        if (reply.drops) {
+            const auto sendAndDrop = [body = reply.body](std::size_t, std::size_t, httplib::DataSink& sink) {
+                sink.write(body.data(), body.size());
+                return false;
+            };
+            response.set_content_provider(reply.body.size() + 1, kContentType, sendAndDrop);
+        } else {
+            response.set_content(reply.body, kContentType);
+        }
         if (!reply.location.empty()) response.set_header("Location", reply.location);
     }
 
@@ -83,6 +93,10 @@ void LoopbackServer::Serve(const std::string& path, std::string body, int status
 
 void LoopbackServer::Redirect(const std::string& path, std::string location) {
     state_->SetReply(path, {.status = 302, .location = std::move(location)});
+}
+
+void LoopbackServer::Truncate(const std::string& path, std::string beginning) {
+    state_->SetReply(path, {.status = 200, .body = std::move(beginning), .drops = true});
 }
 
 void LoopbackServer::Stall(const std::string& path) {

@@ -26,6 +26,9 @@ public:
     void Serve(const std::string& path, std::string body, int status = 200);
     void Redirect(const std::string& path, std::string location);
 
+    /// The answer promises more than this beginning, and then the connection drops.
+    void Truncate(const std::string& path, std::string beginning);
+
     /// The path is not answered while the server lives.
     void Stall(const std::string& path);
 

@@ -1,0 +1,190 @@
+#include <gmock/gmock.h>
+
+#include "platform/input/event_system.h"
+#include "platform/standins/attribution/journal_attribution.h"
+#include "platform/standins/mediation/house_video.h"
+#include "platform/tasks/waits.h"
+#include "sdk/ads/ad_max_m.h"
+#include "sdk/rating/rate_controller.h"
+#include "tests/sdk/sdk_harness.h"
+
+namespace QK {
+namespace {
+
+using namespace testing;
+using standins::AdFormat;
+using standins::Fault;
+
+constexpr double kWholeVideo = standins::HouseVideo::kSeconds + 0.5;
+
+class PaidAd : public Test, public test::SdkHarness {
+protected:
+    void ShowVideo() {
+        Ads().ShowRewardedVideo([this](bool earned) { answers.push_back(earned); });
+        Wait(0.5);
+    }
+
+    /// Whether an interstitial came; it is closed again.
+    bool TryInterstitial(int times) {
+        const bool started = Ads().ShowSmartInterstitial(times);
+        Wait(0.5);
+        EXPECT_EQ(IsShown("Interstitial"), started);
+        if (started) TapAndWait("Interstitial/CloseButton");
+        return started;
+    }
+
+    std::vector<bool> answers;
+};
+
+TEST_F(PaidAd, AFinishedVideoPaysOnceAndAnotherLoads) {
+    LaunchWith(PaidAds());
+    ShowVideo();
+    ShowVideo();  // A second tap on the game's button finds no video, and must not disturb the first.
+    EXPECT_EQ(Get<Text>("Countdown/Label").GetText(), "Reward in 5 s");
+    Tap("RewardedVideo/Stage");
+    Wait(kWholeVideo);
+    EXPECT_THAT(answers, IsEmpty());
+
+    TapAndWait("DoneButton");
+    EXPECT_THAT(answers, ElementsAre(true));
+    EXPECT_FALSE(IsShown("RewardedVideo"));
+    EXPECT_TRUE(Ads().IsVideoReady());
+    EXPECT_THAT(Events("ADRewardVideo"), Contains(Json{{"Finished", "maxm"}}).Times(1));
+    EXPECT_THAT(PerRun<standins::JournalAttribution>().journal.Read(),
+                Contains(Truly([](const Json& entry) { return entry.value("token", "") == "vidtap"; })).Times(1));
+}
+
+TEST_F(PaidAd, AVideoThatIsClosedEarlyOrFailsPaysNothing) {
+    LaunchWith(PaidAds({{"app_opts", "resume_ad=3"}}));
+    ShowVideo();
+    Wait(4.3);
+    PressBack();
+    Wait(kWholeVideo);
+    EXPECT_THAT(answers, ElementsAre(false));
+
+    Network().showFault = Fault::Fail;
+    ShowVideo();
+    EXPECT_THAT(answers, ElementsAre(false, false));
+    EXPECT_TRUE(Ads().IsVideoReady());
+
+    Network().showFault = Fault::None;
+    StayAway(TimeSpan::FromHours(1));
+    EXPECT_TRUE(IsShown("AppOpen")) << "a failed show must allow resume ads again";
+}
+
+TEST_F(PaidAd, TimeInTheBackgroundEarnsNoRewardAndBringsNoSecondAd) {
+    LaunchWith(PaidAds({{"app_opts", "resume_ad=1"}}));
+    ShowVideo();
+    StayAway(TimeSpan::FromHours(1));
+    EXPECT_FALSE(IsShown("Interstitial"));
+    TapAndWait("RewardedVideo/CloseButton");
+    EXPECT_THAT(answers, ElementsAre(false));
+}
+
+TEST_F(PaidAd, AVideoThatIsSwitchedOffNeverAnswers) {
+    LaunchWith(PaidAds({{"ad_opts", "rewardedvideo_on=0"}}));
+    ShowVideo();
+    EXPECT_THAT(answers, IsEmpty());
+    EXPECT_EQ(Network().UnitOf(AdFormat::Rewarded).requests, 0);
+}
+
+TEST_F(PaidAd, CountPacingShowsEveryThirdInterstitial) {
+    LaunchWith(PaidAds({{"full_opts_extra", "times=3"}}));
+    for (int game = 1; game <= 7; ++game) EXPECT_EQ(TryInterstitial(game), game % 3 == 0) << game;
+}
+
+TEST_F(PaidAd, CoolDownPacingCountsFromTheLastShow) {
+    LaunchWith(PaidAds({{"full_opts_extra", "full_mode=1;cd=60"}}));
+    const DateTime first = GetClock().Now();
+    EXPECT_TRUE(TryInterstitial(1));
+    GetClock().SetNow(first.AddSeconds(59));
+    EXPECT_FALSE(TryInterstitial(2));
+    GetClock().SetNow(first.AddSeconds(60));
+    EXPECT_TRUE(TryInterstitial(3));
+}
+
+TEST_F(PaidAd, TheResumeAdComesAfterTenMinutesButNotNine) {
+    for (const auto& [kind, screen] : {std::pair{"1", "Interstitial"}, {"2", "RewardedVideo"}, {"3", "AppOpen"}}) {
+        Restart();
+        LaunchWith(PaidAds({{"app_opts", std::string("resume_ad=") + kind}}));
+        StayAway(TimeSpan::FromMinutes(9));
+        EXPECT_FALSE(IsShown(screen)) << screen;
+        StayAway(TimeSpan::FromMinutes(10));
+        EXPECT_TRUE(IsShown(screen)) << screen;
+    }
+}
+
+TEST_F(PaidAd, TheAdBreakComesASecondBeforeItsAd) {
+    LaunchWith(PaidAds({{"ad_break", "max=1"}}));
+    ASSERT_TRUE(Ads().ShowInterstitial({}, Callback()));
+    Wait(0.9);
+    EXPECT_TRUE(IsShown("QKAdBreak"));
+    EXPECT_FALSE(IsShown("Interstitial"));
+    Wait(0.3);
+    EXPECT_FALSE(IsShown("QKAdBreak"));
+    EXPECT_TRUE(IsShown("Interstitial"));
+}
+
+TEST_F(PaidAd, AnAdThatIsLostDuringTheDelayStillAnswersItsCaller) {
+    LaunchWith(PaidAds({{"ad_break", "maxm=1"}}));
+    int closes = 0;
+    ASSERT_TRUE(Ads().ShowInterstitial({}, [&] { ++closes; }));
+    Network().Drop(AdFormat::Interstitial);
+    Wait(2);
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(Ads().IsInterstitialReady());
+}
+
+TEST_F(PaidAd, RetriesAreCountedOverTheWholeRun) {
+    Network().loadFault = Fault::Fail;
+    LaunchWith(PaidAds({{"ad_opts", "retry_times=3;retry_interval=1"}}));
+    Wait(5);
+    EXPECT_EQ(Network().UnitOf(AdFormat::Interstitial).requests, 3);
+    EXPECT_FALSE(Ads().ShowInterstitial({}, Callback()));
+    EXPECT_TRUE(HasLogged("SdkError:ShowInti_Nofill"));
+    EXPECT_THAT(EventNames(), Each(Not(HasSubstr(":"))));
+}
+
+TEST_F(PaidAd, UnaskedAdsWaitForTheRatingAndForTheGamesRules) {
+    LaunchWith(PaidAds({{"app_opts", "ad_after_rate=1"}}));
+    EXPECT_FALSE(IsShown("Banner"));
+    EXPECT_FALSE(Ads().ShowOpenAd());
+    EXPECT_TRUE(Ads().IsVideoReady());
+
+    RateController::Instance()->SetRated(true);
+    Ads().isRemoveAdCallback = [] { return true; };
+    EXPECT_FALSE(Ads().ShowInterstitial({}, Callback()));
+    Ads().isRemoveAdCallback = nullptr;
+    Ads().ShowBanner();
+    EXPECT_TRUE(IsShown("Banner"));
+
+    Ads().HideBanner();
+    EXPECT_FALSE(IsShown("Banner"));
+    EXPECT_TRUE(WaitUntil([this] { return IsShown("Banner"); }, 31)) << "the next load brings it back";
+}
+
+TEST_F(PaidAd, PaidImpressionsArriveOnTheMainThread) {
+    std::vector<std::string> units;
+    const Subscription paid =
+        Broadcasts().Subscribe(AdMaxM::Msg_AdAdMax_OnPaidEvent, [&](const std::string& unit, const AdInfo&) {
+            EXPECT_TRUE(IsMainThread());
+            units.push_back(unit);
+        });
+    LaunchWith(PaidAds());
+    ShowVideo();
+    EXPECT_THAT(units, ElementsAre("banner", "video"));
+}
+
+TEST_F(PaidAd, TheGameDoesNotSeeTheBackKeyThatClosesAnAd) {
+    LaunchWith(PaidAds());
+    ShowVideo();
+    const auto gameSeesBackKey = [] {
+        Input().Deliver(input::Key{.code = kBackKey, .isDown = true});
+        return Input().WasKeyPressed(kBackKey);
+    };
+    EXPECT_FALSE(gameSeesBackKey());
+    EXPECT_TRUE(gameSeesBackKey());
+}
+
+}  // namespace
+}  // namespace QK

@@ -1,0 +1,155 @@
+#include <gmock/gmock.h>
+
+#include "platform/resources/files.h"
+#include "platform/standins/android/desktop_bridge.h"
+#include "platform/templates/template.h"
+#include "sdk/base/package_installed_utils.h"
+#include "sdk/base/utils.h"
+#include "sdk/promotion/asset_downloader.h"
+#include "sdk/promotion/self_ad.h"
+#include "sdk/promotion/ui_gift_icon.h"
+#include "sdk/startup/ad_logic_manager.h"
+#include "tests/sdk/sdk_harness.h"
+
+namespace QK {
+namespace {
+
+using namespace testing;
+
+class SelfPromotion : public Test, public test::SdkHarness {
+protected:
+    SelfPromotion() { ServeExampleCampaigns(server); }
+
+    static AssetDownloader& Downloader() { return *AssetDownloader::Instance(); }
+
+    std::vector<std::string> RequestedPaths() const {
+        std::vector<std::string> paths;
+        for (const auto& request : server.Requests()) paths.push_back(request.path);
+        return paths;
+    }
+
+    void Download(const std::string& path, int retry) {
+        Downloader().DownloadFile(server.Url(path), 0, retry,
+                                  [this](const std::string& file) { files.push_back(file); });
+    }
+
+    test::LoopbackServer server;
+    std::vector<std::string> files;
+};
+
+TEST_F(SelfPromotion, PicturesAreNotFetchedAgainInTheNextRun) {
+    LaunchWith(Promotion(server));
+    Restart();
+    LaunchWith(Promotion(server));
+    EXPECT_THAT(RequestedPaths(), ElementsAre("/campaigns.json", "/crowns.png", "/classic.png", "/crowns.jpg",
+                                              "/classic.jpg", "/campaigns.json"));
+    EXPECT_TRUE(Ads().IsInterstitialReady());
+}
+
+TEST_F(SelfPromotion, PicturesDownloadOneAtATime) {
+    server.Stall("/crowns.png");
+    SetOptions(Promotion(server));
+    Launch();
+    ASSERT_TRUE(WaitUntil([] { return SelfAd::Instance()->GetAllAds().size() == 2; }));
+    Step(10);
+    EXPECT_THAT(RequestedPaths(), ElementsAre("/campaigns.json", "/crowns.png"));
+}
+
+TEST_F(SelfPromotion, CallersShareATransferAndARetryKeepsItsPlace) {
+    Download("/missing", 2);
+    Download("/crowns.png", 0);
+    Download("/crowns.png", 0);
+    Wait(1);
+    EXPECT_THAT(RequestedPaths(), ElementsAre("/missing", "/missing", "/missing", "/crowns.png"));
+    const std::string file = Device().dataFolder / Utils::Md5Sum(server.Url("/crowns.png"));
+    EXPECT_THAT(files, ElementsAre(file, file));
+}
+
+TEST_F(SelfPromotion, NeitherAFailedWriteNorADroppedConnectionCountsAsCachedOrStopsTheQueue) {
+    std::filesystem::create_directories(Device().dataFolder / Utils::Md5Sum(server.Url("/crowns.png")) / "in the way");
+    server.Truncate("/classic.png", "half of a picture");
+    for (const char* const path : {"/crowns.png", "/classic.png", "/crowns.jpg"}) Download(path, 0);
+    Wait(1);
+    EXPECT_THAT(files, ElementsAre(AssetDownloader::GetCachedAssetFilePath(server.Url("/crowns.jpg"))));
+    EXPECT_FALSE(AssetDownloader::IsAssetCached(server.Url("/crowns.png")));
+    EXPECT_FALSE(AssetDownloader::IsAssetCached(server.Url("/classic.png")));
+    EXPECT_EQ(CountLogged("AssetDownloader: "), 2);
+}
+
+TEST_F(SelfPromotion, ABadCampaignFileIsLoggedAndLeavesNoCampaigns) {
+    const std::tuple<std::string, int, const char*> cases[] = {
+        {"{\"app\": [", 200, "SelfAd FromJson ex"},
+        {R"({"app": 5})", 200, "SelfAd FromJson ex"},
+        {std::string(100'000, '[') + std::string(100'000, ']'), 200, "SelfAd FromJson ex"},
+        {"gone", 404, "AssetDownloader: "},
+    };
+    for (const auto& [body, status, line] : cases) {
+        Restart();
+        const int before = CountLogged(line);
+        server.Serve("/campaigns.json", body, status);
+        LaunchWith(Promotion(server));
+        EXPECT_GT(CountLogged(line), before) << body.substr(0, 20);
+        EXPECT_FALSE(Ads().ShowInterstitial({}, Callback()));
+    }
+}
+
+TEST_F(SelfPromotion, OddEntriesAreToleratedAndInstalledAppsPassedOver) {
+    PackageInstalledUtils::Init(std::make_unique<QKAndroidPlatformUtils>());
+    PerRun<standins::DesktopBridge>().installedPackages = {"owned"};
+    server.Serve("/campaigns.json", R"({"icon": null, "app": [
+        {"id": "com.zazevovu.solitaire", "portrait_pic": ["self.jpg"]},
+        {"id": "owned", "portrait_pic": ["owned.jpg"]},
+        {"id": "bare"},
+        {"id": "odd", "portrait_pic": ["crowns.jpg,high"], "lanscape_pic": null}]})");
+    LaunchWith(Promotion(server));
+
+    EXPECT_THAT(RequestedPaths(), ElementsAre("/campaigns.json", "/crowns.jpg"));
+    ASSERT_THAT(SelfAd::Instance()->GetAllAds(), SizeIs(3));
+    EXPECT_EQ(SelfAd::Instance()->GetInterstitial(true)->id, "odd");
+    EXPECT_EQ(SelfAdAsset::FromEntry("", "a.png,high")->priority, 1);
+}
+
+TEST_F(SelfPromotion, InterstitialsTakeTurnsAndATapOpensTheAppsPage) {
+    LaunchWith(Promotion(server));
+    int closes = 0;
+    for (int show = 0; show < 2; ++show) {
+        ASSERT_TRUE(Ads().ShowInterstitial({}, [&] { ++closes; }));
+        Wait(0.5);
+        EXPECT_EQ(Find("Box").OffsetMin(), Vec2(0, 100));
+        TapAndWait("Picture");
+    }
+    EXPECT_EQ(closes, 2);
+    EXPECT_THAT(openedUrls, ElementsAre("https://example.org/crowns", "https://example.org/classic"));
+    EXPECT_EQ(Events("AD_RECOMMEND_INTERSTITIAL").at(0)["AD_RECOMMEND_INTERSTITIAL"], "orgexamplecrowns");
+
+    Ads().checkShowSelfAdCallback = [] { return false; };
+    Ads().ShowInterstitial({}, [&] { ++closes; });
+    Wait(0.5);
+    EXPECT_FALSE(IsShown("QKAdsWindow"));
+    EXPECT_EQ(closes, 3) << "a show that finds nothing must still answer";
+}
+
+TEST_F(SelfPromotion, TheGiftIconGoesRoundTheRecommendedAppsThatAreReady) {
+    LaunchWith(Promotion(server));
+    Instantiate("QKSdk/Prefabs/UIGiftIcon", &AdCanvas()).RequireComponent<UIGiftIcon>().ShowAdIcon();
+    for (int tap = 0; tap < 3; ++tap) {
+        TapAndWait("Gift");
+        TapAndWait("QKAdsWindow/CloseButton");
+    }
+    const auto tapped = [](const char* id) { return Json{{"AD_RECOMMEND_ICON", id}}; };
+    EXPECT_THAT(Events("AD_RECOMMEND_ICON"),
+                ElementsAre(tapped("orgexamplecrowns"), tapped("orgexampleclassic"), tapped("orgexamplecrowns")));
+}
+
+TEST_F(SelfPromotion, QuittingShowsACampaignAndOnlyGoesToTheBackground) {
+    LaunchWith(Promotion(server));
+    AdLogicManager::Instance()->ShowQuit();
+    Wait(0.5);
+    EXPECT_TRUE(IsShown("QKAdQuit/Picture"));
+    Tap("ExitButton");
+    EXPECT_TRUE(IsPaused());
+    EXPECT_FALSE(GetRuntime().IsQuitRequested());
+}
+
+}  // namespace
+}  // namespace QK
