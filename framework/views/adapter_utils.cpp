@@ -47,6 +47,7 @@ void SetAdaptive(const IView& window) {
     }
 
     const Vec2 rootSize = Application::Instance().GetUIRoot()->GetNode().Size();
+    if (rootSize.x <= 0 || design.x <= 0) return;
     const float scale = rootSize.x / design.x;
     node.SetLocalScale(Vec3(scale));
     node.SetSize({size.x, rootSize.y / scale});

@@ -11,7 +11,7 @@ int DesignH();
 void SetDesign(int width, int height);
 
 /// Scales the window to the root's width and stretches it to the root's height. A window that is not at the design
-/// size and scale 1 is logged and left alone.
+/// size and scale 1 is logged and left alone. So is, silently, one under a root without width.
 void SetAdaptive(const IView& window);
 
 }  // namespace KDX::AdapterUtils

@@ -19,6 +19,14 @@ IView* NameInstance(IView* view, const Type& type, const std::string& path) {
     return view;
 }
 
+Task<Handle<IView>> LoadUnder(Handle<IView> parent, const Type& type, std::string name) {
+    const Handle<IView> view = co_await LoadViewAsync(type, std::move(name), false);
+    co_await AddAsync(parent, view);
+    if (!view || !MvcmvObjectExtentions::IsExpired(parent)) co_return view;
+    view->Transform().Destroy();
+    co_return nullptr;
+}
+
 }  // namespace
 
 std::string GetViewFullPath(const Type& type, std::string_view viewName) {
@@ -50,16 +58,16 @@ IView* LoadWindow(const Type& type, bool dontInstance, std::optional<std::string
     return window;
 }
 
-Task<> AddAsync(Handle<IView> parent, const Type& type, std::string viewUIPath) {
-    Handle<IView> view;
+Task<Handle<IView>> AddAsync(Handle<IView> parent, std::string templateName) {
+    return LoadUnder(std::move(parent), TypeOf<IView>(), std::move(templateName));
+}
+
+Task<> AddOrLog(Handle<IView> parent, const Type& type, std::string viewUIPath) {
     try {
-        view = co_await LoadViewAsync(type, viewUIPath, false);
+        co_await LoadUnder(parent, type, viewUIPath);
     } catch (const KDXEngineException&) {
         Log::Error("load view to '{0}' error:{1}", type.FullName(), viewUIPath);
-        co_return;
     }
-    co_await AddAsync(parent, view);
-    if (view && MvcmvObjectExtentions::IsExpired(parent)) view->Transform().Destroy();
 }
 
 }  // namespace KDX::ViewUtils

@@ -20,7 +20,7 @@ std::string NodeNameOf(std::string_view templatePath);
 IView* LoadView(const Type& type, std::string_view name, bool dontInstance);
 Task<Handle<IView>> LoadViewAsync(const Type& type, std::string name, bool dontInstance);
 IView* LoadWindow(const Type& type, bool dontInstance, std::optional<std::string> name);
-Task<> AddAsync(Handle<IView> parent, const Type& type, std::string viewUIPath);
+Task<> AddOrLog(Handle<IView> parent, const Type& type, std::string viewUIPath);
 
 template <class T>
 std::string GetViewFullPath(std::string_view viewName = {}) {
@@ -59,10 +59,14 @@ Handle<T> AddChildSync(IView* parent, std::string_view viewUIPath) {
     return view;
 }
 
-/// The same without blocking. It waits for the parent to be alive, and destroys the view when the parent expires first.
-template <class T = IView>
+/// The same without blocking; a failed load fails the task. It waits for the parent to be alive. When the parent
+/// expires first, the view is destroyed and the result is null.
+Task<Handle<IView>> AddAsync(Handle<IView> parent, std::string templateName);
+
+/// As above, for a caller that does not wait: a failed load is logged.
+template <class T>
 Task<> AddAsync(Handle<IView> parent, std::string viewUIPath) {
-    return AddAsync(std::move(parent), TypeOf<T>(), std::move(viewUIPath));
+    return AddOrLog(std::move(parent), TypeOf<T>(), std::move(viewUIPath));
 }
 
 }  // namespace KDX::ViewUtils

@@ -194,8 +194,8 @@ Task<> Window::WaitUIReady() {
     return ViewTheadExtentions::WaitUtil(this, [this] { return isUIReady_; });
 }
 
-Task<> Window::WaitClose() {
-    return WaitUntil([window = Handle(this)] { return !IsAlive(window); });
+Task<> ViewTheadExtentions::WaitClose(Handle<IWindow> window) {
+    return WaitUntil([window = std::move(window)] { return !IsAlive(window); });
 }
 
 void Window::DelayOnWin(float second, std::function<void()> action) {

@@ -25,6 +25,13 @@ enum class WindowsAnimatorName { Open, Close };
 
 std::vector<std::string_view> EnumNames(WindowsAnimatorName);
 
+namespace ViewTheadExtentions {
+
+/// Until the window begins to close, or is destroyed.
+[[nodiscard]] Task<> WaitClose(Handle<IWindow> window);
+
+}  // namespace ViewTheadExtentions
+
 /// A screen or dialog of an app. It puts itself under the root and into the window manager's list, which shows and
 /// hides it; the app only opens and closes it. For one with data and logic, see `WindowOf`.
 ///
@@ -50,7 +57,7 @@ public:
     /// Opens the window, and ends once that begins to close.
     template <std::derived_from<Window> T>
     static Task<> ShowAndWaitClose(const ResName& name = {}, const Args& args = {}) {
-        return OpenWin<T>(name, nullptr, args)->WaitClose();
+        return ViewTheadExtentions::WaitClose(OpenWin<T>(name, nullptr, args));
     }
 
     /// Goes back to the live `T`, closing the windows after it; `showPops` spares those up to the next full window.
@@ -95,9 +102,8 @@ public:
     bool IsTop() const { return isTop_; }
     bool IsUIReady() const final { return isUIReady_; }
 
-    /// These end too when the window closes or is destroyed.
+    /// Ends too when the window closes or is destroyed.
     [[nodiscard]] Task<> WaitUIReady();
-    [[nodiscard]] Task<> WaitClose();
 
     /// Runs the action after that much game time, unless the window has begun to close by then.
     void DelayOnWin(float second, std::function<void()> action);

@@ -48,6 +48,11 @@ TEST(AdapterUtils, FitsOnlyAWindowOfTheDesignSize) {
     AdapterUtils::SetAdaptive(tooWide);
     EXPECT_EQ(tooWide.Transform().LocalScale(), Vec3(1));
     EXPECT_TRUE(app.HasLogged("Win 设计尺寸必须为720 X 1280 ,缩放大小必须为1,但是当前为:722 X 1280"));
+
+    Application::Instance().OnInit(MakeView({0, 0}));
+    const CanvasView& underNothing = MakeView({720, 1280});
+    AdapterUtils::SetAdaptive(underNothing);
+    EXPECT_EQ(underNothing.Transform().Size(), Vec2(720, 1280));
 }
 
 TEST(AdapterFullToParent, GrowsToCoverAndNeverShrinks) {

@@ -182,8 +182,8 @@ TEST_F(BoundView, LoadingNamesTheNodeAndReportsAMiss) {
 
     app.Await(ViewUtils::AddAsync<MixerView>(view, "A.prefab"));
     EXPECT_EQ(app.Logged("load view to 'KDX.MixerView' error:A.prefab"), 1);
-    app.Await(ViewUtils::AddAsync(view, "Mixer.prefab"));
-    EXPECT_NE(view->Transform().Find("Mixer"), nullptr);
+    EXPECT_THROW(app.Await(ViewUtils::AddAsync(view, "A.prefab")), KDXEngineException);
+    EXPECT_EQ(app.Await(ViewUtils::AddAsync(view, "Mixer.prefab"))->Parent(), view);
 }
 
 }  // namespace
