@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/services/settings/gm_setting.h"
 #include "game/services/settings/setting_manager.h"
 #include "tests/game/game_harness.h"
 
@@ -49,7 +50,7 @@ TEST(Table, Helps) {
     player.Screenshot("table/hint");
 
     player.Wait(1);
-    player.Load({.columns = {"-2c Kh", "-3c 5s"}});
+    player.Load({.columns = {"-2c 9h", "-3c 5s"}});
     player.Tap("HintButton");
     player.Wait(0.35);
     player.Screenshot("table/hint_stock");
@@ -61,6 +62,16 @@ TEST(Table, Helps) {
     player.Screenshot("table/wand_swing");
     player.Wait(0.45);
     player.Screenshot("table/wand_strike");
+}
+
+TEST(Table, AutoCompleteAndWin) {
+    GameHarness player;
+    player.Load({.columns = {"Kh Qs Jd 10c 9h", "Kd Qc Jh 10s", "Ks Qh Jc 10d 9s", "Kc Qd Js 10h 9c"},
+                 .foundations = "8c 8h 8s 8d"});
+    player.Wait(0.85);
+    player.Screenshot("table/auto_complete");
+    player.Wait(5);
+    player.Screenshot("table/won");
 }
 
 TEST(Table, Layouts) {
@@ -79,6 +90,19 @@ TEST(Table, Layouts) {
                              "-Ac -2c -3c -4c -6c -8c Ks Qd Js 10d 9s 8d 7s 6d 5s 4d 3s 2d As"},
                  .rest = kWasteRest});
     player.Screenshot("table/tallest_column");
+}
+
+TEST(Table, DeveloperPanel) {
+    GameHarness player;
+    GMSetting::Instance()->GMEnable = true;
+    for (int games = 0; games < 3; ++games) player.NewGame();
+    player.Screenshot("table/developer_button");
+    player.Tap("DeveloperButton/Open");
+    player.Wait(0.5);
+    player.Screenshot("table/developer_panel");
+    player.Tap("RecordsButton");
+    player.Step(2);
+    player.Screenshot("table/developer_records");
 }
 
 TEST(Table, OnANarrowPhone) {

@@ -21,6 +21,8 @@ constexpr int kAutoCompleteMovesPerSound = 3;
 }  // namespace
 
 void ZazevovuManager::OnCardMoveCallback(bool win) {
+    if (hasVictory_) return;  // A move that was still in the air when the game was won.
+
     startTimer_ = !win;
     SetGameState(GameState::Playing);
     kLog.Debug("OnCardMoveCallback : {0}", win);
@@ -151,8 +153,7 @@ void ZazevovuManager::MakeMagicMove(const CardAndStack& move) {
 }
 
 void ZazevovuManager::OnVictory() {
-    if (std::exchange(hasVictory_, true)) return;
-
+    hasVictory_ = true;
     StopHint();
     currentGame_->SetAutoPlay(true);
     currentGame_->ReleaseHeldCards();
