@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "game/services/localization/i18n_manager.h"
 #include "platform/standins/consent/local_consent_service.h"
 #include "platform/templates/template.h"
 #include "sdk/ads/ad_max_m.h"
@@ -8,6 +7,7 @@
 #include "sdk/dialogs/qk_common_msg_dialog.h"
 #include "sdk/promotion/ui_gift_icon.h"
 #include "sdk/startup/ad_logic_manager.h"
+#include "tests/game/game_harness.h"
 #include "tests/sdk/sdk_harness.h"
 
 namespace test {
@@ -36,7 +36,6 @@ public:
 
 void ShootPaidAds(Photographer& player, const std::string& suffix) {
     player.LaunchWith(SdkHarness::PaidAds({{"ad_break", "maxm=1"}}));
-    player.Shoot("banner" + suffix);
     SdkHarness::Ads().ShowInterstitial({}, Callback());
     player.Shoot("ad_break" + suffix);
     player.Wait(0.5);
@@ -60,6 +59,20 @@ TEST(Sdk, PaidAds) {
 TEST(Sdk, PaidAdsInGermanOnATallScreen) {
     Photographer player({.screenSize = {456, 960}, .locale = "de-DE"});
     ShootPaidAds(player, "_tall");
+}
+
+TEST(Sdk, BannerInTheGame) {
+    GameHarness player;
+    player.WriteAsset("Text/default.csv",
+                      "key,comment,value\nadm_provider,,maxm=1\nad_opts,,mediation=1;banner_on=1\nmaxm_ids,,maxm_b="
+                      "banner\nbanner_opts,,maxm_b=1");
+    player.Restart();
+    player.Wait(1);
+    player.Screenshot("sdk/banner_table");
+    player.Tap("OptionsButton");
+    player.Wait(1);
+    player.Screenshot("sdk/banner_options");
+    EXPECT_TRUE(player.IsShown("Banner"));
 }
 
 TEST(Sdk, Dialogs) {

@@ -3,11 +3,13 @@
 #include "platform/host/device.h"
 #include "platform/host/services.h"
 #include "platform/reflection/reflect.h"
+#include "platform/ui/canvas/screen_inset.h"
 
 namespace platform {
 
 REFLECT(SafeArea) {
     type.Base<UiComponent>();
+    type.Field("ignoreInsets", &SafeArea::ignoreInsets_);
 }
 
 void SafeArea::OnEnable() {
@@ -17,7 +19,7 @@ void SafeArea::OnEnable() {
 
 void SafeArea::Fit() {
     const DeviceInfo& device = Device();
-    const Rect area = device.SafeArea();
+    const Rect area = ignoreInsets_ ? device.SafeArea() : ScreenInset::Trim(device.SafeArea());
     GetNode().SetAnchors(area.Min() / device.screenSize, area.Max() / device.screenSize);
 }
 

@@ -4,7 +4,8 @@
 
 namespace platform {
 
-/// Keeps its node anchored to the part of the screen that no notch covers. The parent must cover the screen.
+/// Keeps its node anchored to the part of the screen that no notch or `ScreenInset` covers.
+/// The parent must cover the screen.
 class SafeArea : public UiComponent {
 public:
     static void Describe(TypeBuilder<SafeArea>& type);
@@ -17,6 +18,9 @@ protected:
 
 private:
     void Fit();
+
+    /// For the strips themselves, and for what lies in front of them.
+    bool ignoreInsets_ = false;
 };
 
 }  // namespace platform
