@@ -113,6 +113,11 @@ void ZazevovuManager::ShowGuide() {
     UIController::Instance()->ShowGuide(WhileAlive(*this, [this] { DealFirstGame(); }));
 }
 
-void ZazevovuManager::CheckShowDailyTip() const {}
+void ZazevovuManager::CheckShowDailyTip() const {
+    PlayerManager& player = *PlayerManager::Instance();
+    if (!player.CheckShowDailyTip()) return;
+    player.SetLastLoginTime();
+    UIController::Instance()->ShowDailyTip();
+}
 
 }  // namespace game

@@ -3,17 +3,23 @@
 #include <algorithm>
 
 #include "game/engine/driver/zazevovu_manager.h"
+#include "game/screens/daily/ui_daily.h"
+#include "game/screens/daily/ui_daily_tip.h"
 #include "game/screens/developer/ui_dev.h"
 #include "game/screens/guide/ui_guide.h"
 #include "game/screens/hud/ui_bottom.h"
 #include "game/screens/notices/ui_float_tip.h"
 #include "game/screens/notices/ui_message_dialog.h"
 #include "game/screens/rating/ui_rate.h"
+#include "game/screens/result/ui_game_complete.h"
 #include "game/screens/rewards/ui_collect_gift.h"
 #include "game/screens/rewards/ui_no_more_move.h"
 #include "game/screens/rewards/ui_open_gift.h"
 #include "game/screens/rewards/ui_rewards_video.h"
 #include "game/screens/rewards/ui_star_get.h"
+#include "game/screens/shop/ui_buy_theme_tip.h"
+#include "game/screens/shop/ui_theme_new.h"
+#include "game/screens/shop/ui_theme_tip.h"
 #include "game/services/messages/event_manager.h"
 #include "game/services/player/player_manager.h"
 #include "game/services/settings/gm_setting.h"
@@ -43,6 +49,9 @@ REFLECT(UIController) {
     type.Field("uiOption", &UIController::uiOption);
     type.Field("uiStatistics", &UIController::uiStatistics);
     type.Field("uiLanguage", &UIController::uiLanguage);
+    type.Field("uiGameComplete", &UIController::uiGameComplete);
+    type.Field("uiTheme", &UIController::uiTheme);
+    type.Field("uiDaily", &UIController::uiDaily);
     type.Field("uiGame", &UIController::uiGame);
     type.Field("uiGm", &UIController::uiGm);
     type.Field("uiGmBtn", &UIController::uiGmBtn);
@@ -79,7 +88,18 @@ void UIController::AddListeners() {
     on(MsgType::UI_GMSettingChanged, [this] {
         if (GMSetting::Instance()->GMEnable) Show(uiGm, true);
     });
+    on(MsgType::UI_ShowTheme, [this] { Show(uiTheme, true); });
+    EventManager::AddListener(MsgType::UI_ShowDaily, *this, [this](const Message& message) {
+        const auto* const data = message.DataAs<UDDaily>();
+        ShowDaily(data ? std::optional(*data) : std::nullopt);
+    });
+    EventManager::AddDataListener(MsgType::UI_ShowGameComplete, *this, &UIController::OnGameComplete);
     EventManager::AddDataListener(MsgType::UI_ReceiveReward, *this, &UIController::OnReceiveReward);
+}
+
+void UIController::OnGameComplete(const UDGameScore& score) {
+    uiGameComplete->Set(score);
+    Show(uiGameComplete, true);
 }
 
 void UIController::OnReceiveReward(const RewardData& reward) {
@@ -116,7 +136,7 @@ bool UIController::OnBackKeyDown() {
 }
 
 bool UIController::KeepsBackKey(const UIDialog& dialog) const {
-    return &dialog == uiGame || &dialog == uiStarGet_;
+    return &dialog == uiGame || &dialog == uiGameComplete || &dialog == uiStarGet_;
 }
 
 void UIController::ShowGame(bool active, bool anim) {
@@ -166,6 +186,31 @@ void UIController::ShowRate(Callback afterCloseCallback) {
 
 void UIController::ShowDev() {
     Show(&Ensure(uiDev_, "UIDev"), true);
+}
+
+void UIController::ShowDaily(std::optional<UDDaily> data) {
+    uiDaily->udDaily = data;
+    Show(uiDaily, true);
+}
+
+void UIController::ShowDailyTip() {
+    Show(&Ensure(uiDailyTip_, "UIDailyTip"), true);
+}
+
+void UIController::ShowThemeTip() {
+    Show(&Ensure(uiThemeTip_, "UIThemeTip"), true);
+}
+
+void UIController::ShowThemeNew(const ThemeData& data, Callback afterCloseCallback) {
+    Ensure(uiThemeNew_, "UIThemeNew").SetTheme(data);
+    uiThemeNew_->afterCloseCallback = std::move(afterCloseCallback);
+    Show(uiThemeNew_, true);
+}
+
+void UIController::ShowUIBuyThemeTip(ThemeData::Style style, const ThemeData& themeData, Callback buySuccessCallback) {
+    Ensure(uiBuyThemeTip_, "UIBuyNow").SetData(style, themeData);
+    uiBuyThemeTip_->buySuccessCallback = std::move(buySuccessCallback);
+    Show(uiBuyThemeTip_, true);
 }
 
 void UIController::ShowNoMoreMove() {

@@ -4,22 +4,31 @@
 #include <string>
 #include <vector>
 
+#include "game/screens/daily/ud_daily.h"
 #include "game/screens/kit/ui_dialog.h"
 #include "game/screens/rewards/ui_more_coins.h"
 #include "game/services/game_start.h"
 #include "game/services/player/reward_data.h"
+#include "game/services/themes/theme_data.h"
 
 namespace game {
 
 class UIBottom;
+class UIBuyThemeTip;
 class UICollectGift;
+class UIDaily;
+class UIDailyTip;
 class UIDev;
+class UIGameComplete;
 class UIGuide;
 class UINoMoreMove;
 class UIOpenGift;
 class UIRate;
 class UIRewardsVideo;
 class UIStarGet;
+class UIThemeNew;
+class UIThemeTip;
+struct UDGameScore;
 
 /// The hub of all windows. It opens them on messages and through its openers, builds the rare ones on first use,
 /// remembers their order for the back key, and keeps the chosen background under the table.
@@ -50,6 +59,12 @@ public:
     void ShowRate(Callback afterCloseCallback);
     void ShowDev();
 
+    void ShowDaily(std::optional<UDDaily> data);
+    void ShowDailyTip();
+    void ShowThemeTip();
+    void ShowThemeNew(const ThemeData& data, Callback afterCloseCallback);
+    void ShowUIBuyThemeTip(ThemeData::Style style, const ThemeData& themeData, Callback buySuccessCallback);
+
     void ShowNoMoreMove();
     void ShowUIMagicWandUseTip();
     void ShowRewardVideo(const RewardData& data);
@@ -75,6 +90,9 @@ public:
     Handle<UIDialog> uiOption;
     Handle<UIDialog> uiStatistics;
     Handle<UIDialog> uiLanguage;
+    Handle<UIGameComplete> uiGameComplete;
+    Handle<UIDialog> uiTheme;
+    Handle<UIDaily> uiDaily;
     Handle<UIDialog> uiGame;
     Handle<UIDialog> uiGm;
     Handle<Node> uiGmBtn;
@@ -91,6 +109,7 @@ private:
     }
 
     void AddListeners();
+    void OnGameComplete(const UDGameScore& score);
     void OnReceiveReward(const RewardData& reward);
     /// Whether the back key has no effect while this window is on top.
     bool KeepsBackKey(const UIDialog& dialog) const;
@@ -107,6 +126,10 @@ private:
     Handle<UIRate> uiRate_;
     Handle<UIMoreCoins> uiMoreCoins_;
     Handle<UIDev> uiDev_;
+    Handle<UIDailyTip> uiDailyTip_;
+    Handle<UIThemeTip> uiThemeTip_;
+    Handle<UIThemeNew> uiThemeNew_;
+    Handle<UIBuyThemeTip> uiBuyThemeTip_;
 
     /// Every window that has been opened, closed ones too; the latest comes last.
     std::vector<Handle<UIDialog>> dialogList_;

@@ -38,6 +38,10 @@ SpritePtr LoadCardBackStyle(std::string_view spriteName) {
     return LoadAtlasSprite(CARD_BACK_STYLE_ATLAS, spriteName);
 }
 
+SpritePtr LoadBackground(std::string_view res) {
+    return Load<Sprite>(fmt::format("Textures/Background/{}", res));
+}
+
 SpritePtr LoadThemeStyle(std::string_view spriteName) {
     return LoadAtlasSprite(THEME_THUMBNAIL, spriteName);
 }

@@ -48,6 +48,8 @@ std::optional<std::string> ReadTextFile(std::string_view name);
 /// A card face of style 1, 2 or 3.
 SpritePtr LoadCardFrontStyle(int style, std::string_view spriteName);
 SpritePtr LoadCardBackStyle(std::string_view spriteName);
+/// A whole background, by the `res` of its row.
+SpritePtr LoadBackground(std::string_view res);
 /// A background's thumbnail.
 SpritePtr LoadThemeStyle(std::string_view spriteName);
 /// Warns of a missing sprite.

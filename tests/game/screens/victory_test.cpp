@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "game/engine/views/share_data.h"
+#include "game/screens/hub/ui_controller.h"
+#include "game/screens/result/ui_game_complete.h"
 #include "game/screens/victory/game_victory_animation_base_win.h"
 #include "game/services/messages/msg_type.h"
 #include "platform/scene/scene.h"
@@ -17,6 +19,7 @@ GameVictoryAnimationBaseWin* PlayingAnimation() {
 
 /// Deals again, and expects every card to look as a dealt card does.
 void ExpectANormalDeal(test::GameHarness& game) {
+    UIController::Close(UIController::Instance()->uiGameComplete, false);
     game.NewGame();
     for (const CardItem* card : ShareData::GetCardItems()) {
         const Node& node = card->GetNode();
@@ -40,7 +43,6 @@ TEST(WinAnimation, FourWinsPlayFourAnimationsWhichAnInstantSkipEndsCleanly) {
         game.Step(2);
         EXPECT_EQ(PlayingAnimation(), nullptr);
         EXPECT_FALSE(game.IsShown("TapToSkip"));
-        game.Wait(1);
         ExpectANormalDeal(game);
     }
     EXPECT_THAT(played, testing::ElementsAre("Victory-VA-1", "Victory-VA-2", "Victory-VA-3", "Victory-VA-4"));

@@ -1,0 +1,143 @@
+#include "game/services/game_start.h"
+#include "game/services/settings/gm_setting.h"
+#include "tests/game/screens/screen_test.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+
+class Result : public ScreenTest {
+protected:
+    void WinAndSkip() {
+        Win();
+        Step(2);
+        Tap("TapToSkip");
+        Wait(kWindowSeconds);
+    }
+
+    void PlayDaily() {
+        Hub().ShowDaily(std::nullopt);
+        Wait(kWindowSeconds);
+        Click("UIDaily/Play");
+        DismissAd();
+        Settle();
+    }
+
+    void SolveTheFirstDays(int days) {
+        for (int day = 1; day <= days; ++day) Player().GetDaily().SetTodayScore(2025, 6, day, 100);
+    }
+};
+
+TEST_F(Result, ShowsTheWinKeepsTheBackKeyAndDealsOnce) {
+    WinAndSkip();
+    EXPECT_EQ(TextOf("Award/Count"), "+100");
+    EXPECT_EQ(TextOf("Figures/Score/Value"), std::to_string(Score().Score));
+    EXPECT_EQ(TextOf("UIGameComplete/Progress/Count"), "0/5");
+    Wait(2);
+    EXPECT_EQ(TextOf("UIGameComplete/Progress/Count"), "1/5");
+
+    Back();
+    const auto& requests = Listen(MsgType::Game_NewGame);
+    const platform::Vec2 button = PointOn(Find("UIGameComplete/NewGame"));
+    Tap(button);
+    Tap(button);
+    EXPECT_EQ(requests.size(), 1);
+}
+
+TEST_F(Result, TheVideoDoublesTheStarsAndLeadsToAWinnableDeal) {
+    WaitForVideo();
+    WinAndSkip();
+    const auto& requests = Listen(MsgType::Game_NewGame);
+    Tap("UIGameComplete/Video");
+    WatchVideo();
+    ASSERT_TRUE(WaitUntil([&] { return !requests.empty(); }));
+
+    EXPECT_EQ(Player().Star(), 200);
+    EXPECT_EQ(requests.front().DataAs<GameStart>()->mode, GameMode::Winnable);
+    EXPECT_TRUE(requests.front().DataAs<GameStart>()->notShowInti);
+}
+
+TEST_F(Result, TheThirdWinAsksForARatingAndTheStarHelpShowsOnce) {
+    for (int win = 1; win <= 3; ++win) {
+        WinAndSkip();
+        Wait(1);
+        EXPECT_EQ(IsShown("UIRate"), win == 3);
+        EXPECT_EQ(IsShown("StarHelp"), win == 1);
+        if (win == 3) break;
+        if (win == 1) {
+            Click("StarHelp");
+            Click("StarTip/Bubble");
+        }
+        Click("UIGameComplete/NewGame");
+        Settle();
+    }
+}
+
+TEST_F(Result, TheTenthDailyWinBringsCrownAndMedalWhichSurviveARestart) {
+    SolveTheFirstDays(9);
+    PlayDaily();
+    WinAndSkip();
+    EXPECT_FALSE(IsShown("UIGameComplete/Video"));
+
+    // The 15th of June 2025 lies in the fifteenth cell.
+    Click("UIGameComplete/NewGame");
+    EXPECT_FALSE(IsShown("Cell14/Done"));
+    EXPECT_FALSE(IsShown("Bronze/Icon"));
+    Wait(2.5);
+    EXPECT_TRUE(IsShown("Cell14/Done"));
+    EXPECT_TRUE(IsShown("Bronze/Icon"));
+    EXPECT_TRUE(IsShown("Cell13/Selected"));
+
+    Back();
+    EXPECT_TRUE(CanTap(Find("ThemesButton")));
+
+    Restart(Ending::Crash);
+    Hub().ShowDaily(std::nullopt);
+    Wait(kWindowSeconds);
+    EXPECT_TRUE(IsShown("Cell14/Done"));
+    EXPECT_TRUE(IsShown("Bronze/Icon"));
+    EXPECT_FALSE(IsShown("Silver/Icon"));
+}
+
+using Calendar = ScreenTest;
+
+TEST_F(Calendar, OffersThisMonthUpToTodayAndAllOfTheLastAndExplainsItselfOnce) {
+    GetClock().SetNow({2026, 1, 10, 9});
+    Settings().SetNotification(false);
+    Hub().ShowDaily(std::nullopt);
+    Wait(2 * kWindowSeconds);
+    ASSERT_TRUE(IsShown("UIDailyGuide"));
+    Back();
+    EXPECT_FALSE(IsShown("Reminder/On"));
+
+    // January 2026 begins on a Thursday.
+    Tap(Find("Cell14").WorldBounds().Center());
+    EXPECT_TRUE(IsShown("Cell13/Selected"));
+    Click("UIDaily/Previous");
+    EXPECT_EQ(TextOf("UIDaily/Month"), "December");
+    EXPECT_TRUE(IsShown("Cell31/Selected"));
+
+    const auto& requests = Listen(MsgType::Game_NewGame);
+    Click("Cell3");
+    Click("UIDaily/Play");
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests.front().DataAs<GameStart>()->dateTime, platform::DateTime(2025, 12, 3));
+
+    Settle();
+    Hub().ShowDaily(std::nullopt);
+    Wait(2 * kWindowSeconds);
+    EXPECT_FALSE(IsShown("UIDailyGuide"));
+    EXPECT_EQ(TextOf("UIDaily/Month"), "December");
+}
+
+TEST_F(Calendar, TheHiddenCodeOpensDeveloperMode) {
+    QKPrefs::SetBool("ShowDailyGuide", true);
+    Hub().ShowDaily(std::nullopt);
+    Wait(kWindowSeconds);
+    for (const char letter : std::string_view("MRRMRMMR")) Tap(letter == 'M' ? "Target1" : "Target2");
+    EXPECT_TRUE(GMSetting::Instance()->GMEnable);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,81 @@
+#include "game/services/themes/theme_manager.h"
+#include "tests/game/screens/screen_test.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+
+class Shop : public ScreenTest {
+protected:
+    static const ThemeData& FirstForSale(const ThemeManager::Catalogue& rows) {
+        return *std::ranges::find_if(rows, [](const ThemeData& row) { return row.isLock != ThemeData::Unlock::Free; });
+    }
+
+    void Open() { Click("ThemesButton"); }
+};
+
+TEST_F(Shop, OneStarShortAVideoHelpsAndBuyingChargesOnceAndTheTableChangesOnClose) {
+    const ThemeData row = FirstForSale(ThemeManager::Instance()->GetThemeDatas());
+    const std::string item = "theme" + row.id;
+    Player().GMSetStar(row.star - 1, true);
+    WaitForVideo();
+    Open();
+
+    Click(item);
+    EXPECT_EQ(TextOf("UINoMoreCoins/Title"), "Not enough stars");
+    Tap("UINoMoreCoins/VideoButton");
+    WatchVideo();
+    ASSERT_TRUE(WaitUntil([&] { return CanTap(Find(item)); }));
+    EXPECT_EQ(TextOf("UITheme/Stars/Count"), std::to_string(row.star + 99));
+
+    Click(item);
+    const platform::Vec2 buy = PointOn(Find("UIBuyNow/Buy"));
+    Tap(buy);
+    Tap(buy);
+    Wait(kWindowSeconds);
+    EXPECT_EQ(Player().Star(), 99);
+    EXPECT_TRUE(IsShown(item + "/New"));
+    EXPECT_FALSE(IsShown(item + "/Selection"));
+
+    Click(item);
+    EXPECT_FALSE(IsShown("Background/" + row.id));
+    Back();
+    EXPECT_TRUE(IsShown("Background/" + row.id));
+    Restart(Ending::Crash);
+    EXPECT_TRUE(IsShown("Background/" + row.id));
+}
+
+TEST_F(Shop, BacksAreBoughtAndFacesChosenFreely) {
+    const auto& backs = ThemeManager::Instance()->GetCardbacks();
+    const ThemeData& row = FirstForSale(backs);
+    Player().GMSetStar(row.star, true);
+    Open();
+
+    Click("BacksTab");
+    const platform::Node& back = Find("Backs/Content").Child(static_cast<int>(&row - backs.data()));
+    Tap(back);
+    Wait(kWindowSeconds);
+    Click("UIBuyNow/Buy");
+    Tap(back);
+    Click("FacesTab");
+    Tap(Find("Faces/Content").Child(2));
+    Click("UITheme/Ok");
+
+    EXPECT_EQ(Player().Star(), 0);
+    EXPECT_EQ(Settings().Cardback(), row.id);
+    EXPECT_EQ(View("Ah").GetStyle(), 3);
+}
+
+TEST_F(Shop, ScrollingReachesTheLastBackgroundWithItsOwnMarks) {
+    Open();
+    Scroll(Find("Backgrounds"), -20);
+    Wait(1);
+    const std::string last = "theme" + ThemeManager::Instance()->GetThemeDatas().back().id;
+    EXPECT_TRUE(CanTap(Find(last)));
+    EXPECT_TRUE(IsShown(last + "/PriceLock"));
+    EXPECT_FALSE(IsShown(last + "/Selection"));
+}
+
+}  // namespace
+}  // namespace test
