@@ -17,6 +17,7 @@ Record::Record(const RecordSaveData& data, Table& table) : flipCards_(table.Card
 
 void Record::AddInFront(const CardList& cards, const StackList& stacks) {
     std::vector<Entry> entries;
+    entries.reserve(cards.size() + entries_.size());
     for (std::size_t i = 0; i < cards.size(); ++i) entries.push_back({cards[i], stacks[i], 0});
     for (const Entry& entry : entries_) entries.push_back({entry.card, entry.origin, entry.order + 1});
     entries_ = std::move(entries);
