@@ -2,7 +2,7 @@
 
 SOURCES = git ls-files -z --cached --others --exclude-standard -- '*.h' '*.cpp'
 
-.PHONY: run build test bench screenshots format check-format lint clean packages
+.PHONY: run build test bench soak screenshots format check-format lint clean packages
 
 run: build
 	build/release/zazevovu $(ARGS)
@@ -16,6 +16,9 @@ test: build/test/build.ninja
 
 bench: build/release/build.ninja
 	cmake --build --preset release --target bench
+
+soak: build/release/build.ninja
+	cmake --build --preset release --target soak
 
 screenshots: build/release/build.ninja
 	cmake --build --preset release --target screenshots
