@@ -97,6 +97,8 @@ TextLayout Typesetter::SetIn(Vec2 box) {
     if (!fits) {
         BreakLines(*style_.minSize, style_.wrap ? std::optional(box.x) : std::nullopt, PANGO_WRAP_WORD_CHAR);
         if (style_.ellipsis) Cut(box);
+    } else if (style_.wrap && style_.horizontal == HorizontalAlignment::Center && lines_.size() > 1) {
+        BalanceLines(box);
     }
 
     TextLayout result{.fontSize = fontSize_, .lineCount = static_cast<int>(lines_.size()), .fits = fits};
@@ -168,6 +170,18 @@ bool Typesetter::ShrinkToFit(Vec2 box) {
         (TryFit(middle, box) ? fitting : tooLarge) = middle;
     }
     return TryFit(fitting, box);
+}
+
+/// Bisects for the narrowest width that needs no further line, so that no word is left alone on the last.
+void Typesetter::BalanceLines(Vec2 box) {
+    const std::size_t count = lines_.size();
+    float fitting = Extent().x;
+    float tooNarrow = fitting / static_cast<float>(count);
+    while (fitting - tooNarrow > fontSize_) {
+        const float middle = (fitting + tooNarrow) / 2;
+        (TryFit(fontSize_, {middle, box.y}) && lines_.size() == count ? fitting : tooNarrow) = middle;
+    }
+    TryFit(fontSize_, {fitting, box.y});
 }
 
 /// Keeps the lines that fit, and at least one.

@@ -34,6 +34,7 @@ private:
     float LargestSizeOn(const PangoLayoutLine& line) const;
     bool TryFit(float fontSize, Vec2 box);
     bool ShrinkToFit(Vec2 box);
+    void BalanceLines(Vec2 box);
     void Cut(Vec2 box);
     Vec2 Extent() const;
 
