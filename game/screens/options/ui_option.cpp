@@ -4,7 +4,6 @@
 #include "game/services/localization/i18n_manager.h"
 #include "game/services/messages/event_manager.h"
 #include "game/services/settings/gm_setting.h"
-#include "game/services/settings/setting_manager.h"
 
 namespace game {
 namespace {
@@ -53,28 +52,20 @@ void UIOption::CheckGM(char letter) {
     }
 }
 
-std::array<UIOption::PlainSwitch, 7> UIOption::PlainSwitches() const {
-    return {{
-        {hintToggle_, &SettingManager::Hint, &SettingManager::SetHint},
-        {soundToggle_, &SettingManager::Sound, &SettingManager::SetSound},
-        {lefthandToggle_, &SettingManager::LeftHand, &SettingManager::SetLeftHand},
-        {magicWandToggle_, &SettingManager::MagicWand, &SettingManager::SetMagicWand},
-        {showCardCountsToggle_, &SettingManager::ShowCardCounts, &SettingManager::SetShowCardCounts},
-        {showToolbarToggle_, &SettingManager::ToggleToolbar, &SettingManager::SetToggleToolbar},
-        {autoCompleteToggle_, &SettingManager::AutoComplete, &SettingManager::SetAutoComplete},
-    }};
-}
-
 void UIOption::OnStart() {
     AddListener();
     SetSafeContentLayout();
 }
 
 void UIOption::AddListener() {
-    for (const PlainSwitch& plain : PlainSwitches()) {
-        plain.toggle->onValueChanged.Add(*SettingManager::Instance(), plain.set);
-    }
+    hintToggle_->onValueChanged.Add(*this, &UIOption::OnHintChanged);
+    soundToggle_->onValueChanged.Add(*this, &UIOption::OnSoundChanged);
     draw3Toggle_->onValueChanged.Add(*this, &UIOption::OnDraw3Changed);
+    lefthandToggle_->onValueChanged.Add(*this, &UIOption::OnLeftHandChanged);
+    magicWandToggle_->onValueChanged.Add(*this, &UIOption::OnMagicWandChanged);
+    showCardCountsToggle_->onValueChanged.Add(*this, &UIOption::OnShowCardCountsChanged);
+    showToolbarToggle_->onValueChanged.Add(*this, &UIOption::OnSetToolbarChanged);
+    autoCompleteToggle_->onValueChanged.Add(*this, &UIOption::OnSetAutoCompleteChanged);
     guideBtn_->onClick.Add(*this, &UIOption::OnBtnGuide);
     EventManager::AddListener(MsgType::UI_SettingLanguage, *this, &UIOption::HandleLanguageChanged);
 }
@@ -83,9 +74,14 @@ void UIOption::BeforeShow() {
     UIController::Instance()->ShowGame(false, false);
     GmTigger().clear();
 
-    const SettingManager& settings = *SettingManager::Instance();
-    for (const PlainSwitch& plain : PlainSwitches()) plain.toggle->SetIsOnWithoutNotify((settings.*plain.get)());
-    draw3Toggle_->SetIsOnWithoutNotify(settings.Draw3());
+    hintToggle_->SetIsOnWithoutNotify(Settings().Hint());
+    soundToggle_->SetIsOnWithoutNotify(Settings().Sound());
+    draw3Toggle_->SetIsOnWithoutNotify(Settings().Draw3());
+    lefthandToggle_->SetIsOnWithoutNotify(Settings().LeftHand());
+    magicWandToggle_->SetIsOnWithoutNotify(Settings().MagicWand());
+    showCardCountsToggle_->SetIsOnWithoutNotify(Settings().ShowCardCounts());
+    showToolbarToggle_->SetIsOnWithoutNotify(Settings().ToggleToolbar());
+    autoCompleteToggle_->SetIsOnWithoutNotify(Settings().AutoComplete());
     HandleLanguageChanged();
 }
 
@@ -94,7 +90,7 @@ void UIOption::AfterClose() {
 }
 
 void UIOption::OnDraw3Changed(bool draw3) {
-    if (draw3 == SettingManager::Instance()->Draw3()) return;
+    if (draw3 == Settings().Draw3()) return;
     UIController::Instance()->ShowMessageNYDialog(
         "", Localize("option.suitTip"),
         WhileAlive(*this, [this, draw3] { draw3Toggle_->SetIsOnWithoutNotify(!draw3); }),
@@ -103,7 +99,7 @@ void UIOption::OnDraw3Changed(bool draw3) {
 
 void UIOption::StartGameInMode(bool draw3) {
     UIController::Instance()->ShowGame(true, false);
-    SettingManager::Instance()->SetDraw3(draw3);
+    Settings().SetDraw3(draw3);
     EventManager::PostMessageData(MsgType::Game_NewGame, GameStart::Now(GameMode::Winnable));
     Close(true);
 }

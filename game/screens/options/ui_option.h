@@ -1,15 +1,12 @@
 #pragma once
 
-#include <array>
-
 #include "game/screens/hub/ui_my_dialog.h"
+#include "game/services/settings/setting_manager.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/toggle.h"
 #include "platform/ui/graphics/text.h"
 
 namespace game {
-
-class SettingManager;
 
 /// The page of options. A switch takes effect at once, but that of the draw mode asks first, as it ends the game.
 class UIOption : public UIMyDialog {
@@ -23,7 +20,14 @@ public:
     /// Takes the next letter of an attempt at the code. A wrong one discards the attempt, itself included.
     static void CheckGM(char letter);
 
+    void OnHintChanged(bool on) { Settings().SetHint(on); }
+    void OnSoundChanged(bool on) { Settings().SetSound(on); }
     void OnDraw3Changed(bool draw3);
+    void OnLeftHandChanged(bool on) { Settings().SetLeftHand(on); }
+    void OnMagicWandChanged(bool on) { Settings().SetMagicWand(on); }
+    void OnShowCardCountsChanged(bool on) { Settings().SetShowCardCounts(on); }
+    void OnSetToolbarChanged(bool on) { Settings().SetToggleToolbar(on); }
+    void OnSetAutoCompleteChanged(bool on) { Settings().SetAutoComplete(on); }
     void OnBtnGuide();
 
 protected:
@@ -32,14 +36,8 @@ protected:
     void AfterClose() override;
 
 private:
-    /// A switch that simply mirrors a setting.
-    struct PlainSwitch {
-        Toggle* toggle;
-        bool (SettingManager::*get)() const;
-        void (SettingManager::*set)(bool);
-    };
+    static SettingManager& Settings() { return *SettingManager::Instance(); }
 
-    std::array<PlainSwitch, 7> PlainSwitches() const;
     void AddListener();
     void HandleLanguageChanged();
     void StartGameInMode(bool draw3);
