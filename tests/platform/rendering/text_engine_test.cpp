@@ -44,6 +44,14 @@ TEST_F(TextEngineTest, ATextFitsItsOwnMeasureAndWrapsInLess) {
     EXPECT_EQ(engine_.Measure("العربية", {}).y, size.y);
 }
 
+TEST_F(TextEngineTest, CentredLinesAreAboutEquallyLong) {
+    const std::string text = "one two one two one two one two";
+    const float whole = engine_.Measure(text, {}).x;
+    const TextLayout layout = engine_.Layout(text, {}, {whole - 1, 200});
+    EXPECT_EQ(layout.lineCount, 2);
+    EXPECT_NEAR(layout.bounds.width, whole / 2, 10);
+}
+
 TEST_F(TextEngineTest, ShrinksSoonerThanBreakAWord) {
     const TextLayout shrunk = engine_.Layout("Einstellungen", {.size = 40, .minSize = 10}, {150, 200});
     EXPECT_EQ(shrunk.lineCount, 1);
