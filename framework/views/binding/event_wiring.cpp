@@ -4,6 +4,7 @@
 #include <array>
 
 #include "framework/core/tasks/engine_thread.h"
+#include "framework/widgets/calendar/calendar.h"
 #include "framework/widgets/selection/radio_group.h"
 #include "framework/widgets/selection/tab_controller.h"
 #include "platform/ui/controls/button.h"
@@ -87,6 +88,12 @@ void RefuseScrollView(const Handler& /*handler*/, Node& node) {
     }
 }
 
+void WireCalendar(const Handler& handler, Node& node) {
+    auto* const calendar = node.GetComponent<Calendar>();
+    if (!calendar) return Log::Error("在 {0} 中未找到 未找到 Calendar", node.Name());
+    handler.ListenTo(calendar->OnSelectedDayChangedEvent);
+}
+
 void WireTabs(const Handler& handler, Node& node) {
     auto* const tabs = node.GetComponent<TabController>();
     if (!tabs) return Log::Error("在 {0} 中未找到 未找到TabController", node.Name());
@@ -125,13 +132,10 @@ struct Rule {
 };
 
 constexpr std::array kRules{
-    Rule{UIButtonClickEventHandlerSuffix, WireButton},
-    Rule{UIScrollViewItemToggleValueChangedSuffix, RefuseScrollView},
-    Rule{UITabContrllerSelectedChanged, WireTabs},
-    Rule{UISliderHandlerSuffix, WireSlider},
-    Rule{UIInputFieldSuffix, WireInputField},
-    Rule{UIToggleHandlerSuffix, WireToggle},
-    Rule{UIRadioSelectedChangedSuffix, WireRadioGroup},
+    Rule{UIButtonClickEventHandlerSuffix, WireButton}, Rule{UIScrollViewItemToggleValueChangedSuffix, RefuseScrollView},
+    Rule{UICalendarHandlerSuffix, WireCalendar},       Rule{UITabContrllerSelectedChanged, WireTabs},
+    Rule{UISliderHandlerSuffix, WireSlider},           Rule{UIInputFieldSuffix, WireInputField},
+    Rule{UIToggleHandlerSuffix, WireToggle},           Rule{UIRadioSelectedChangedSuffix, WireRadioGroup},
 };
 
 void WireChild(const Handler& handler, const Rule& rule) {
