@@ -2,7 +2,6 @@
 
 #include "framework/core/exceptions.h"
 #include "framework/core/view/canvas_view.h"
-#include "framework/core/view/view_utils.h"
 #include "platform/motion/tweens.h"
 #include "platform/reflection/reflect.h"
 #include "platform/ui/graphics/image.h"
@@ -64,7 +63,8 @@ Tween TweenAnimationToTarget::MakeStep(const TweenStepSetting& step) const {
 }
 
 void TweenAnimationToTarget::Finish() const {
-    if (DSetting.AutoDestroy) ViewUtils::Destroy(GetNode().GetComponent<IView>());
+    auto* const view = GetNode().GetComponent<IView>();
+    if (view && DSetting.AutoDestroy) MvcmvObjectExtentions::SetExpired(*view, true);
 }
 
 }  // namespace KDX

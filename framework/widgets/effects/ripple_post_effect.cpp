@@ -15,6 +15,7 @@ namespace KDX {
 namespace {
 
 constexpr int kGradientWidth = 2048;
+constexpr float kSourcePixels = 100;
 
 }  // namespace
 
@@ -26,6 +27,7 @@ REFLECT(RipplePostEffect) {
     type.Field("reflectionStrength", &RipplePostEffect::reflectionStrength_);
     type.Field("waveSpeed", &RipplePostEffect::waveSpeed_);
     type.Field("dropInterval", &RipplePostEffect::dropInterval_);
+    type.Field("showSource", &RipplePostEffect::showSource_);
     type.Method("Emit", &RipplePostEffect::Emit);
 }
 
@@ -80,6 +82,7 @@ void RipplePostEffect::SendParameters() const {
     material.SetColor("_Reflection", reflectionColor_);
     material.SetVector("_Params1", {aspect, 1, 1 / waveSpeed_, 0});
     material.SetVector("_Params2", {1, 1 / aspect, refractionStrength_, reflectionStrength_});
+    material.SetVector("_SourceSize", {(showSource_ ? kSourcePixels : 0) / Device().screenSize, 0, 0});
 }
 
 }  // namespace KDX

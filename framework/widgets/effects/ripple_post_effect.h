@@ -45,6 +45,7 @@ private:
     float reflectionStrength_ = 0.7F;
     float waveSpeed_ = 1.25F;
     float dropInterval_ = 0.5F;  // 0 lets none fall by itself.
+    bool showSource_ = true;     // The untouched picture, small, in the top-left corner.
     std::array<Droplet, 3> droplets_;
     float timer_ = 0;
     std::size_t dropCount_ = 0;

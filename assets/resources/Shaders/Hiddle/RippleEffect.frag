@@ -6,6 +6,7 @@ uniform sampler2D _GradTex;  // The wave's height over the second after its arri
 uniform vec4 _Reflection;
 uniform vec4 _Params1;  // Aspect, 1, 1 / speed.
 uniform vec4 _Params2;  // 1, 1 / aspect, refraction, reflection.
+uniform vec4 _SourceSize;  // Of the untouched picture in the top-left corner, in fractions of the screen.
 
 // The water's tilt at a place, pointing away from the drop.
 vec2 Tilt(vec2 place, vec4 drop) {
@@ -21,4 +22,10 @@ void main() {
     vec2 tilt = Tilt(place, _Drop1) + Tilt(place, _Drop2) + Tilt(place, _Drop3);
     vec3 color = texture2D(u_texture, v_uv + tilt * _Params2.yx * _Params2.z * 0.25).rgb;
     gl_FragColor = vec4(mix(color, _Reflection.rgb, min(3.0 * length(tilt), 1.0) * _Params2.w), 1.0);
+
+    vec2 inset = vec2(v_uv.x, 1.0 - v_uv.y);
+    if (inset.x < _SourceSize.x && inset.y < _SourceSize.y) {
+        inset /= _SourceSize.xy;
+        gl_FragColor = vec4(texture2D(u_texture, vec2(inset.x, 1.0 - inset.y)).rgb, 1.0);
+    }
 }
