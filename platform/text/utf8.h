@@ -26,4 +26,7 @@ inline std::string_view WithoutByteOrderMark(std::string_view text) {
     return text.starts_with(kMark) ? text.substr(kMark.size()) : text;
 }
 
+/// A text file's contents as valid UTF-8. They count as UTF-8 unless a byte-order mark says UTF-16 or UTF-32.
+std::string DecodeTextFile(std::string_view bytes);
+
 }  // namespace platform

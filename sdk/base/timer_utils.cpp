@@ -1,5 +1,6 @@
 #include "sdk/base/timer_utils.h"
 
+#include "framework/core/helpers/timer_utils.h"
 #include "platform/host/services.h"
 #include "platform/time/wall_clock.h"
 #include "sdk/base/qk_log.h"
@@ -7,7 +8,7 @@
 namespace QK::TimerUtils {
 
 int GetTimeStamp() {
-    return DateTimeToUnixTimeStamp(Clock().UtcNow());
+    return KDX::Core::TimerUtils::GetTimeStamp();
 }
 
 DateTime UnixTimeStampToDateTime(std::int64_t unixTimeStamp) {
@@ -33,9 +34,7 @@ bool IsDateTimeIntervalDays(DateTime from, DateTime date, int interval) {
 }
 
 std::string FormatTime(double time) {
-    const TimeSpan span = TimeSpan::FromSeconds(time);
-    if (span.Hours() == 0) return Format("{0:D2}:{1:D2}", span.Minutes(), span.Seconds());
-    return Format("{0:D2}:{1:D2}:{2:D2}", span.Hours(), span.Minutes(), span.Seconds());
+    return KDX::Core::TimerUtils::FormatTime(static_cast<int>(time));
 }
 
 }  // namespace QK::TimerUtils

@@ -19,7 +19,7 @@ constexpr std::chrono::milliseconds kWorkerPatience{50};
 
 TestRuntime::TestRuntime(DeviceInfo device, std::uint32_t seed) : options_{std::move(device), clock_, seed} {
     if (options_.device.assetFolder.empty()) options_.device.assetFolder = AssetFolder();
-    options_.device.dataFolder = folder_.Path() / "data";
+    if (options_.device.dataFolder.empty()) options_.device.dataFolder = folder_.Path() / "data";
     std::filesystem::create_directories(options_.device.dataFolder);
     std::filesystem::create_directories(folder_.Path() / "assets");
 

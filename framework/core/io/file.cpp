@@ -33,7 +33,7 @@ std::optional<std::string> CrossPlatformFileUtil::ReadAllBytesWithUtf8(const fs:
 std::optional<std::string> CrossPlatformFileUtil::ReadAllString(const fs::path& path) {
     const auto bytes = ReadAllBytesWithUtf8(path);
     if (!bytes) return std::nullopt;
-    return RepairUtf8(WithoutByteOrderMark(*bytes));
+    return DecodeTextFile(*bytes);
 }
 
 void File::Write(const fs::path& path, std::string_view text) {

@@ -92,6 +92,11 @@ TEST(Files, NeedTheirFolderWhichCheckPathMakes) {
     IO::File::Write(file, "\xEF\xBB\xBFhello");
     EXPECT_EQ(IO::File::ReadAllString(file), "hello");
     EXPECT_EQ(IO::File::ReadAllBytesWithUtf8(file)->size(), 8U);
+    for (const std::string_view wide : {std::string_view("\xFF\xFE\xE9\0", 4), std::string_view("\xFE\xFF\0\xE9", 4),
+                                        std::string_view("\xFF\xFE\0\0\xE9\0\0\0", 8)}) {
+        IO::File::Write(file, wide);
+        EXPECT_EQ(IO::File::ReadAllString(file), "é");
+    }
 
     IO::Directory::DeleteDir(Device().dataFolder / "a");
     EXPECT_FALSE(std::filesystem::exists(Device().dataFolder / "a"));

@@ -7,6 +7,9 @@
 #include "framework/views/application.h"
 #include "tests/support/test_runtime.h"
 
+// Null in a program without a sanitizer.
+extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();  // NOLINT
+
 namespace KDX {
 namespace {
 
@@ -106,6 +109,27 @@ TEST_F(Registry, AnExpiredViewLosesItsNodeOnceAndStaysCounted) {
     EXPECT_FALSE(view);
     EXPECT_FALSE(registry.Get<CanvasView>(name));
     EXPECT_EQ(registry.Count(), 2);
+}
+
+// The game never runs the application's loop, so whatever a dead view leaves behind stays for the whole run.
+TEST_F(Registry, LittleStaysOfAViewThatIsNeverPurged) {
+    if (!__sanitizer_get_current_allocated_bytes) GTEST_SKIP() << "only a sanitizer counts the heap's bytes";
+    constexpr int kRounds = 2000;
+    constexpr std::size_t kMostBytesPerView = 512;
+    const auto makeAndDestroyTwoViews = [this] {
+        Node& card = Node::Create("Card");
+        Node::Create("Label", &card);
+        auto& label = dynamic_cast<CanvasView&>(*card.AddComponent<CanvasView>().GetChild("Label"));
+        label.SetValue(std::string(10 * kMostBytesPerView, 'x'));
+        card.Destroy();
+        app.Step();
+    };
+    makeAndDestroyTwoViews();
+
+    const std::size_t before = __sanitizer_get_current_allocated_bytes();
+    for (int round = 0; round < kRounds; ++round) makeAndDestroyTwoViews();
+    EXPECT_LT((__sanitizer_get_current_allocated_bytes() - before) / kRounds / 2, kMostBytesPerView);
+    EXPECT_GT(registry.Count(), 2 * kRounds);
 }
 
 TEST_F(Registry, ReportsLeaksAndExpiresMarkedObjectsOnExit) {

@@ -5,6 +5,7 @@
 #include "sdk/base/qk_log.h"
 #include "sdk/base/qk_prefs.h"
 #include "sdk/base/utils.h"
+#include "tests/support/earlier_process.h"
 #include "tests/support/test_runtime.h"
 
 namespace QK {
@@ -48,17 +49,21 @@ TEST_F(SdkBase, AnEmptyMaskSilencesTheWholeConsoleForTheRun) {
     EXPECT_TRUE(HasLogged("heard"));
 }
 
-TEST_F(SdkBase, OnlySavedValuesSurviveACrash) {
-    QKPrefs::SaveBool("flag", true);
-    QKPrefs::SaveInt("two", 2);
-    QKPrefs::SaveJsonData("record", Record{3, "Ada"});
-    QKPrefs::SetString("unsaved", "lost");
-    Restart(Ending::Crash);
+TEST(SdkPrefs, OnlySavedValuesReachANewProcess) {
+    const test::EarlierProcess earlier([](const DeviceInfo& device) {
+        const test::TestRuntime app(device);
+        QKPrefs::SaveBool("flag", true);
+        QKPrefs::SaveInt("two", 2);
+        QKPrefs::SaveJsonData("record", Record{3, "Ada"});
+        QKPrefs::SetString("unsaved", "lost");
+        test::EarlierProcess::Kill();
+    });
+    const test::TestRuntime app(earlier.Device());
 
     EXPECT_TRUE(QKPrefs::GetBool("flag", false));
     EXPECT_FALSE(QKPrefs::GetBool("two", true));
     EXPECT_EQ(QKPrefs::GetString("record"), R"({"wins":3,"name":"Ada"})");
-    EXPECT_EQ(QKPrefs::LoadFromJson<Record>("record")->name, "Ada");
+    EXPECT_EQ(QKPrefs::LoadFromJson<Record>("record").value_or(Record()).name, "Ada");
     EXPECT_FALSE(QKPrefs::HasKey("unsaved"));
 }
 
