@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 #include <httplib.h>
+#include <openssl/ec.h>
+#include <openssl/x509.h>
 
 namespace test {
 namespace {
@@ -22,6 +24,21 @@ struct Reply {
     bool stalls = false;
     bool drops = false;
 };
+
+std::unique_ptr<httplib::Server> MakeSelfSignedServer() {
+    constexpr long kValidSeconds = 3600;
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+
+    X509_NAME* const name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(kHost), -1, -1, 0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -kValidSeconds);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), kValidSeconds);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+    return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+}
 
 }  // namespace
 
@@ -56,22 +73,27 @@ struct LoopbackServer::State {
     std::map<std::string, Reply> replies;
     std::vector<Request> requests;
 
-    httplib::Server server;
+    std::unique_ptr<httplib::Server> server;
+    const char* scheme = nullptr;
     int port = 0;
     std::jthread thread;
 };
 
-LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
+LoopbackServer::LoopbackServer(Transport transport) : state_(std::make_unique<State>()) {
     setenv("no_proxy", kHost, 1);
 
     State& state = *state_;
+    const bool isPlain = transport == Transport::Plain;
+    state.server = isPlain ? std::make_unique<httplib::Server>() : MakeSelfSignedServer();
+    state.scheme = isPlain ? "http" : "https";
+
     const auto answer = [&state](const auto& request, auto& response) { state.Answer(request, response); };
-    state.server.Get(".*", answer).Post(".*", answer);
-    state.port = state.server.bind_to_any_port(kHost);
+    state.server->Get(".*", answer).Post(".*", answer);
+    state.port = state.server->bind_to_any_port(kHost);
     if (state.port < 0) throw std::runtime_error("Cannot listen on the loopback interface");
 
-    state.thread = std::jthread([&state] { state.server.listen_after_bind(); });
-    while (!state.server.is_running()) std::this_thread::yield();  // Until then, stopping it would do nothing.
+    state.thread = std::jthread([&state] { state.server->listen_after_bind(); });
+    while (!state.server->is_running()) std::this_thread::yield();  // Until then, stopping it would do nothing.
 }
 
 LoopbackServer::~LoopbackServer() {
@@ -80,11 +102,11 @@ LoopbackServer::~LoopbackServer() {
         state_->isClosing = true;
     }
     state_->closing.notify_all();
-    state_->server.stop();
+    state_->server->stop();
 }
 
 std::string LoopbackServer::Url(const std::string& path) const {
-    return fmt::format("http://{}:{}{}", kHost, state_->port, path);
+    return fmt::format("{}://{}:{}{}", state_->scheme, kHost, state_->port, path);
 }
 
 void LoopbackServer::Serve(const std::string& path, std::string body, int status) {

@@ -16,10 +16,13 @@ public:
         std::map<std::string, std::string> fields;  ///< Of the query and of a posted form.
     };
 
-    LoopbackServer();
+    /// With `SelfSignedTls` its certificate has the right name, but nobody vouches for it.
+    enum class Transport { Plain, SelfSignedTls };
+
+    explicit LoopbackServer(Transport transport = Transport::Plain);
     ~LoopbackServer();
 
-    /// "http://127.0.0.1:<port>" and the path.
+    /// "http://127.0.0.1:<port>", or "https://...", and the path.
     std::string Url(const std::string& path = {}) const;
 
     /// Each replaces what the path did before.

@@ -1,5 +1,7 @@
 #include "framework/data/patch/patch_updates.h"
 
+#include <algorithm>
+
 #include "framework/core/services/ioc.h"
 #include "framework/core/tasks/engine_thread.h"
 #include "framework/core/tasks/on_worker.h"
@@ -17,6 +19,8 @@ using BetterAssets::Version;
 
 constexpr float kRetrySeconds = 10;
 constexpr double kBytesPerKilobyte = 1000;
+/// A full share would tell the loading window that all is done while the pass may yet fail.
+constexpr float kMostProgressOfAPass = 0.99F;
 
 std::string AddressOf(const std::string& cdn, const std::string& file) {
     const std::filesystem::path folder = std::filesystem::path(cdn) / PatchUpdates::GetPlatformString();
@@ -104,7 +108,8 @@ Task<bool> PatchUpdates::DownloadPatch(const StepProgress& progress, std::string
         co_await EngineThread::WaitUntil([this] { return downloadCount_ < max_download_thread; });
         if (GetError() == Error::DOWN_LOADFAIL) break;
 
-        progress.Report(count == 1 ? 0 : static_cast<float>(i) / static_cast<float>(count - 1));
+        const float started = count == 1 ? 0 : static_cast<float>(i) / static_cast<float>(count - 1);
+        progress.Report(std::min(started, kMostProgressOfAPass));
         DownLoadFile(cdn, patch.Files[i]);
     }
     co_await EngineThread::WaitUntil([this] { return downloadCount_ == 0; });

@@ -8,6 +8,7 @@
 #include "framework/data/storage/local_data_utils.h"
 #include "framework/views/application.h"
 #include "tests/framework/bundled_app.h"
+#include "tests/support/earlier_process.h"
 
 namespace KDX {
 namespace {
@@ -43,7 +44,7 @@ void StoreWallet(const std::string& json) {
     Prefs().SetString("KDX.Wallet", EncodeBase64(*BetterAssets::Version::Encryption(json, AppSetting::Default().EK())));
 }
 
-TEST(StoredData, SeveralChangesGiveOneWriteThatOutlastsACrash) {
+TEST(StoredData, SeveralChangesGiveOneWrite) {
     BundledApp app;
     AppSetting::Default().SaveDataLog = true;
     const auto wallet = DataBase::GetData<Wallet>("any name");
@@ -52,13 +53,21 @@ TEST(StoredData, SeveralChangesGiveOneWriteThatOutlastsACrash) {
         wallet->Earn(5);
         app.Step();
     }
-    app.Wait(11);
+    app.Wait(1);
 
     EXPECT_EQ(app.Logged(R"(保存KDX.Wallet json:{"coins":15,"owner":""})"), 1);
     EXPECT_EQ(app.Logged("保存"), 1);
     EXPECT_EQ(app.Logged(Prefs().GetString("KDX.Wallet")), 0);
+}
 
-    app.Restart(Ending::Crash);
+TEST(StoredData, IsReadBackByANewProcess) {
+    const test::EarlierProcess earlier([](const DeviceInfo& device) {
+        BundledApp app({}, device);
+        DataBase::GetData<Wallet>("any name")->Earn(15);
+        app.Wait(11);
+        test::EarlierProcess::Kill();
+    });
+    const BundledApp app({}, earlier.Device());
     EXPECT_EQ(DataBase::GetData<Wallet>("any name")->coins, 15);
 }
 
@@ -125,6 +134,12 @@ TEST(DataBase, FollowsAnotherUntilToldToStop) {
 
 struct Energy : TimeSpanResetData {};
 
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+struct HourlyGift : EveryHourResetData {};
+struct UnmarkedQuest : EveyDayResetData {};
+#pragma GCC diagnostic pop
+
 TEST(DataBase, KnowsWhenItsPeriodHasEnded) {
     BundledApp app;
     const auto daily = DataBase::GetData<Summary>();
@@ -141,6 +156,21 @@ TEST(DataBase, KnowsWhenItsPeriodHasEnded) {
     energy->Reset();
     EXPECT_FALSE(daily->IsReset() || energy->IsReset());
     EXPECT_EQ(app.Logged("周期内刷新数据(3600秒):Energy"), 1);
+}
+
+TEST(DataBase, OfTheDeprecatedBasesOnlyTheHourlyOneHasAPeriod) {
+    BundledApp app;
+    app.GetClock().SetNow({2024, 5, 1, 23, 59});
+    const auto gift = DataBase::GetData<HourlyGift>();
+    const auto quest = DataBase::GetData<UnmarkedQuest>();
+    EXPECT_FALSE(gift->IsReset());
+    app.GetClock().Advance(TimeSpan::FromMinutes(1));
+    EXPECT_TRUE(gift->IsReset());
+    EXPECT_FALSE(quest->IsReset());
+
+    gift->Reset();
+    EXPECT_FALSE(gift->IsReset());
+    EXPECT_EQ(app.Logged("新的一个时钟内:HourlyGift"), 1);
 }
 
 struct Level : IdIndex {

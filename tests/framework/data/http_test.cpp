@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "framework/data/network/http_utils.h"
 #include "platform/tasks/waits.h"
@@ -31,6 +31,19 @@ TEST(HttpUtils, GivesEveryOutcomeAsAResult) {
     EXPECT_EQ(missing.Result(), HttpOutcome::ConnectionError);
     EXPECT_EQ(missing.Text(), std::nullopt);
     EXPECT_FALSE(missing.Error().empty());
+}
+
+TEST(HttpUtils, RefusesACertificateThatNobodyVouchesFor) {
+    test::LoopbackServer server(test::LoopbackServer::Transport::SelfSignedTls);
+    server.Serve("/page", "hello");
+    test::BundledApp app;
+
+    for (const bool skipCert : {false, true}) {
+        const HttpResult page = app.Await(HttpUtils::RequestAsync(server.Url("/page"), skipCert));
+        EXPECT_FALSE(page.IsSuccess());
+        EXPECT_THAT(page.Error(), testing::HasSubstr("certificate"));
+    }
+    EXPECT_THAT(server.Requests(), testing::IsEmpty());
 }
 
 }  // namespace

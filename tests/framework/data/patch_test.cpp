@@ -145,6 +145,14 @@ TEST_F(Patch, AFailedPassIsRepeatedAfterTenSeconds) {
     EXPECT_EQ(Read("News/today.txt"), "second");
 }
 
+TEST_F(Patch, TheProgressIsNotCompleteUntilThePatchIsApplied) {
+    Publish({{"News/today.txt", "second"}, {"Rules/rules.txt", "new rules"}}, 2);
+    server.Serve(PathOf("rules"), "corrupt");
+    const auto step = Start();
+    ASSERT_TRUE(app.WaitUntil([&] { return step->GetError() == Error::PATCH_FAIL; }));
+    EXPECT_FALSE(data->IsComplate());
+}
+
 TEST_F(Patch, AnInterruptedPatchResumes) {
     const Files assets{{"News/today.txt", "second"}, {"Rules/rules.txt", "new rules"}};
     Publish(assets, 2);
