@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "framework/core/tasks/engine_thread.h"
-#include "framework/data/preload/loading_win_data.h"
 #include "framework/views/loading/view_loading.h"
 
 namespace KDX {
@@ -13,15 +12,12 @@ std::string UntypedUIPool::PoolName() const {
     return Format("{0}${1}", GetType().FullName(), InstanceId());
 }
 
-Task<> UntypedUIPool::LoadAsync(std::shared_ptr<LoadingWinData> data, int count, int index) {
-    const auto keepAlive = shared_from_this();
+Task<> UntypedUIPool::Run(const StepProgress& progress) {
     for (int i = 0; i < PreInitPoolItemCount(); ++i) {
         if (i % std::max(std::abs(LoadCountOnEveryFrame()), 1) == 0) co_await EngineThread::WaitFrame();
         AddFreeItem();
-        data->SetPercent(static_cast<float>(i) / static_cast<float>(std::max(PreInitPoolItemCount(), 1)), count, index);
+        progress.Report(static_cast<float>(i) / static_cast<float>(std::max(PreInitPoolItemCount(), 1)));
     }
-    isComplate_ = true;
-    data->SetPercent(1, count, index);
 }
 
 Node& UntypedUIPool::CloneOrigin(const Type& viewType, Node* holder) {

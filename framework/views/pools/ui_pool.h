@@ -4,26 +4,23 @@
 #include <string>
 
 #include "framework/core/singleton.h"
-#include "framework/data/preload/pre_load.h"
+#include "framework/data/preload/pre_load_step.h"
 #include "framework/views/pools/object_pool.h"
 #include "platform/reflection/reflect.h"
 
 namespace KDX {
 
 /// What a `UIPool` is whatever its items' class.
-class UntypedUIPool : public IPreLoad, public std::enable_shared_from_this<UntypedUIPool> {
+class UntypedUIPool : public PreLoadStep {
 public:
     virtual std::string PoolName() const;
 
     /// The pool as one of a window's preload steps, which fills it.
     std::shared_ptr<IPreLoad> AsStep() { return shared_from_this(); }
 
-    std::string TagName() const override { return {}; }
-    Error GetError() const override { return Error::No_Error; }
-    bool IsComplate() const override { return isComplate_; }
-    Task<> LoadAsync(std::shared_ptr<LoadingWinData> data, int count, int index) override;
-
 protected:
+    UntypedUIPool() : PreLoadStep({}) {}
+
     /// The items' template; see `ViewUtils::LoadView`.
     virtual std::string UIViewPath() const = 0;
     /// How many items the preload step makes, and how many of them in a frame.
@@ -34,10 +31,10 @@ protected:
     Node& CloneOrigin(const Type& viewType, Node* holder);
 
 private:
+    Task<> Run(const StepProgress& progress) final;
     virtual void AddFreeItem() = 0;
 
     Handle<IView> origin_;
-    bool isComplate_ = false;
 };
 
 /// The app's one pool of a view template: `class CoinPool : public UIPool<CoinPool, CoinView, CoinData>`.

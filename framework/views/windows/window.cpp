@@ -106,9 +106,9 @@ void Window::Hide() {
 void Window::Close(bool playAnimation) {
     if (!Alive()) return;
     status_ = WindowStatus::WILL_CLOSE;
-    WindowManager::Instance().Remove(*this);
     // A listener that fails must not leave the window half closed.
     console::RunGuarded([this] { OnCloseEvent.Raise(); });
+    WindowManager::Instance().Remove(*this);
     HandleHide(playAnimation);
 }
 

@@ -159,7 +159,7 @@ public:
     void BeforeDestroy() final;
 
     Event<> OnShowCompleteEvent;
-    /// When a close begins.
+    /// When a close begins: the window is no longer alive, but still listed.
     Event<> OnCloseEvent;
 
 protected:

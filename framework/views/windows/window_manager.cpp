@@ -1,6 +1,7 @@
 #include "framework/views/windows/window_manager.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "framework/views/application.h"
 #include "framework/views/windows/window.h"
@@ -50,7 +51,7 @@ void WindowManager::Remove(const Window& win) {
 }
 
 void WindowManager::Pop() {
-    if (winQueue_.size() > 1) winQueue_.back()->Close();
+    if (const std::vector<Window*> windows = LiveWindows(); windows.size() > 1) windows.back()->Close();
 }
 
 void WindowManager::Clear() {
@@ -67,20 +68,29 @@ std::vector<Window*> WindowManager::GetAllWindows() const {
     return {winQueue_.begin(), winQueue_.end()};
 }
 
+std::vector<Window*> WindowManager::LiveWindows() const {
+    std::vector<Window*> windows = GetAllWindows();
+    std::erase_if(windows, std::mem_fn(&Window::IsClose));
+    return windows;
+}
+
 IAppQuitWin* WindowManager::GetQuitWin() const {
-    return Get<IAppQuitWin>();
+    for (Window* window : winQueue_) {
+        if (auto* const quitWindow = dynamic_cast<IAppQuitWin*>(window)) return quitWindow;
+    }
+    return nullptr;
 }
 
 IWindow* WindowManager::LastFullWin() const {
-    return LastOf(GetAllWindows(), IsFull);
+    return LastOf(LiveWindows(), IsFull);
 }
 
 IWindow* WindowManager::LastWin() const {
-    return LastOf(GetAllWindows(), IsFullOrPop);
+    return LastOf(LiveWindows(), IsFullOrPop);
 }
 
 Window* WindowManager::Get(const Type& type, const ResName& name) const {
-    for (Window* window : winQueue_) {
+    for (Window* window : LiveWindows()) {
         if (type.IsInstance(*window) && (!name || window->UIViewName() == ViewUtils::NodeNameOf(*name))) return window;
     }
     return nullptr;

@@ -32,7 +32,7 @@ public:
     /// A snapshot, good until the end of the frame.
     std::vector<Window*> GetAllWindows() const;
 
-    // Each gives null when there is no such window.
+    // Each gives null when there is no such window. Only the first finds one that has just begun to close.
     IAppQuitWin* GetQuitWin() const;
     IWindow* LastFullWin() const;
     /// The last full or pop-up window.
@@ -60,6 +60,7 @@ public:
     bool autoShowFullWinFrontPopWindows = true;
 
 private:
+    std::vector<Window*> LiveWindows() const;
     void LoopCheck();
     void PauseHandler(bool isPause) const;
     static void ApplyPlainRule(const std::vector<Window*>& windows, int lastFull);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "framework/core/exceptions.h"
 #include "framework/core/view/canvas_view.h"
 #include "framework/data/preload/loading_win_data.h"
 #include "framework/views/application.h"
@@ -27,9 +28,10 @@ REFLECT(CoinView) {
 }
 
 struct CoinPool : UIPool<CoinPool, CoinView, CoinData> {
-    std::string UIViewPath() const override { return "Coin.prefab"; }
+    std::string UIViewPath() const override { return path; }
     int PreInitPoolItemCount() const override { return 5; }
     int LoadCountOnEveryFrame() const override { return perFrame; }
+    std::string path = "Coin.prefab";
     int perFrame = 2;
 };
 
@@ -75,6 +77,13 @@ TEST_F(Pools, ThePreloadStepSpreadsItsWorkOverFrames) {
     coins.perFrame = 0;
     app.Await(coins.LoadAsync(progress, 1, 0));
     EXPECT_EQ(coins.FreeObjectCount(), 5);
+}
+
+TEST_F(Pools, AMissingTemplateFailsThePreloadStep) {
+    coins.path = "Lost.prefab";
+    EXPECT_THROW(app.Await(coins.LoadAsync(Make<LoadingWinData>(), 1, 0)), KDXEngineException);
+    EXPECT_EQ(coins.GetError(), Error::LOAD_FAIL);
+    EXPECT_FALSE(coins.IsComplate());
 }
 
 }  // namespace

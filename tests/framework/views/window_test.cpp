@@ -207,6 +207,18 @@ TEST_P(Windows, ReopeningFindsTheWindowByItsFileName) {
     EXPECT_EQ(Shown(), "F1 P1 P2+*");
 }
 
+TEST_P(Windows, ACloseListenerSeesTheWindowListedButCanOpenAnother) {
+    const auto closing = Window::OpenWin<ByeWin>();
+    Handle<ByeWin> successor;
+    const Subscription listener = closing->OnCloseEvent.Subscribe([&] {
+        EXPECT_EQ(Window::GetQuitWin(), closing.Get());
+        successor = Window::OpenWin<ByeWin>();
+    });
+    closing->Close();
+    EXPECT_NE(successor, closing);
+    EXPECT_THAT(Window::GetAllWindows(), ElementsAre(successor.Get()));
+}
+
 TEST_P(Windows, GoingToAWindowClosesThoseAfterIt) {
     Window::GoToWindow<ByeWin>();
     EXPECT_EQ(app.Logged("Go to window must full window."), 1);
