@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "framework/core/scene_singleton.h"
-#include "game/engine/driver/second_timer.h"
 #include "game/prelude.h"
+#include "game/services/tools/second_timer.h"
 
 namespace game {
 

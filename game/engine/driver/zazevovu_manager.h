@@ -4,11 +4,11 @@
 
 #include "game/engine/deals/level.h"
 #include "game/engine/driver/canvas_resolution_tools.h"
-#include "game/engine/driver/second_timer.h"
 #include "game/engine/game/zazevovu.h"
 #include "game/engine/views/hint_cards.h"
 #include "game/engine/views/magic_move.h"
 #include "game/services/game_start.h"
+#include "game/services/tools/second_timer.h"
 #include "platform/messaging/message_dispatcher.h"
 
 namespace game {

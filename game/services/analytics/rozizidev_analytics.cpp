@@ -239,11 +239,7 @@ void RozizidevAnalytics::LogDayPlayGameTimes(int day, int completeGames) const {
 }
 
 void RozizidevAnalytics::OnUpdate() {
-    if (isPause_) return;
-    timerFlag_ -= Time().Delta();
-    if (timerFlag_ > 0) return;
-    SetInGameSeconds();
-    timerFlag_ = 1;
+    if (!isPause_ && timerFlag_.Tick(Time().Delta())) SetInGameSeconds();
 }
 
 void RozizidevAnalytics::SetInGameSeconds() {

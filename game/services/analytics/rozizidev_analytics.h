@@ -7,6 +7,7 @@
 #include "framework/core/scene_singleton.h"
 #include "game/prelude.h"
 #include "game/services/analytics/play_round.h"
+#include "game/services/tools/second_timer.h"
 
 namespace platform::standins {
 struct AdInfo;
@@ -73,7 +74,7 @@ private:
 
     std::optional<PlayRound> playRound_;
     int inGameSeconds_ = 0;
-    float timerFlag_ = 1;
+    SecondTimer timerFlag_;
     bool isPause_ = false;
     int showAdTime_ = 0;
 };
