@@ -111,6 +111,7 @@ Routine UIGmOption::PlayForTheCamera() {
     uiController_->uiBottom->GetNode().SetActive(false);
     uiController_->uiGmBtn->SetActive(false);
     GetNode().SetActive(false);
+    EventManager::PostMessageData(MsgType::Game_CanAutoComplete, false);
     driver.CurrentGame().ReplayGame();
     driver.AutoFlop(false);  // The deal has dropped the move that the auto-play was waiting for.
     UITop::Instance()->HideLevel();

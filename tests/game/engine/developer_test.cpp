@@ -59,6 +59,16 @@ TEST_F(DeveloperTest, AutoPlayPausesWhenItIsStuck) {
     EXPECT_TRUE(player.Driver().IsPauseAutoRun);
 }
 
+TEST_F(DeveloperTest, TheDebugMenuStartsHiddenShowsTheFrameRateAndOpensTheTestWindow) {
+    ASSERT_FALSE(player.IsShown("DebugMenu"));
+    Handle(player.Find("Windows").Find("DebugMenu"))->SetActive(true);
+    player.Wait(1.1);
+    EXPECT_EQ(player.Get<Text>("DebugMenu/Fps").GetText(), "FPS:<color=#FF0000>60</color>");
+
+    player.Tap("DebugMenu/Test");
+    EXPECT_TRUE(player.IsShown("UIDev"));
+}
+
 TEST_F(DeveloperTest, RecordModeHidesTheControlsAndPlaysTheDeal) {
     OpenPanel();
     player.Tap("RecordModeButton");
