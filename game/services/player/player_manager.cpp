@@ -96,7 +96,8 @@ void PlayerManager::SaveUserTheme() const {
 }
 
 void PlayerManager::ScaleStar() {
-    if (!QKPrefs::GetBool(kScaleStarKey, true)) return;
+    // Only a missing flag counts as true: a damaged one must not multiply the stars again.
+    if (QKPrefs::HasKey(kScaleStarKey) && !QKPrefs::GetBool(kScaleStarKey)) return;
 
     // The flag first, so that one flush stores both and a crash cannot scale twice.
     QKPrefs::SetBool(kScaleStarKey, false);

@@ -11,6 +11,9 @@
 namespace game {
 namespace {
 
+/// One for each of the three atlases, and the second again with plain courts.
+constexpr int kCardfrontStyleCount = 4;
+
 enum Column { kId, kSort, kRes, kIsLock, kStar, kColumnCount };
 
 ThemeManager::Catalogue LoadCatalogue(std::string_view path) {
@@ -117,7 +120,8 @@ std::optional<std::string> ThemeManager::GetCardbackImage(std::string_view id) c
 }
 
 int ThemeManager::GetSettingCardfrontStyle() {
-    return ParseInt(GetCardfront()).value_or(1);
+    const int style = ParseInt(GetCardfront()).value_or(1);
+    return style >= 1 && style <= kCardfrontStyleCount ? style : 1;
 }
 
 std::vector<std::string> ThemeManager::GetDealUnlockThemeIds() const {

@@ -40,6 +40,7 @@ public:
     /// The name of the back's sprite.
     std::optional<std::string> GetCardbackImage(std::string_view id) const;
     std::optional<std::string> GetSettingCardbackImage() { return GetCardbackImage(GetCardback()); }
+    /// 1 when the stored choice names no style, which would leave every face blank.
     int GetSettingCardfrontStyle();
 
     // In display order.

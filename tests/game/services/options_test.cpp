@@ -51,6 +51,14 @@ TEST_F(OptionsTest, ChoosingABackgroundClearsItsNewMarkAndIsAnnouncedOnceAndKept
               R"({"themeIds":["Theme07"],"newThemeIds":[],"cardfrontIds":[],"cardbackIds":[],"lastWinGetDate":0})");
 }
 
+TEST_F(OptionsTest, ACardFaceThatDoesNotExistIsShownAsTheFirst) {
+    for (const auto& [id, style] : {std::pair("2", 2), {"4", 4}, {"5", 1}, {"0", 1}, {"two", 1}}) {
+        Restart();
+        SettingManager::Instance()->SetCardfront(id);
+        EXPECT_EQ(ThemeManager::Instance()->GetSettingCardfrontStyle(), style) << id;
+    }
+}
+
 TEST_F(OptionsTest, TheFirstLanguageIsTheSavedOneThenTheDevicesThenEnglish) {
     const char* const cases[][3] = {{"", "de-AT", "German"},
                                     {"", "zh-TW", "ChineseTraditional"},
