@@ -5,6 +5,7 @@
 
 #include "framework/core/tasks/engine_thread.h"
 #include "framework/widgets/calendar/calendar.h"
+#include "framework/widgets/selection/list_item.h"
 #include "framework/widgets/selection/radio_group.h"
 #include "framework/widgets/selection/tab_controller.h"
 #include "platform/ui/controls/button.h"
@@ -55,7 +56,8 @@ auto OnlyChanges(const Handler& handler, bool state) {
 template <class Widget>
 Widget* FindOwnWidget(const Handler& handler, std::string_view kind) {
     Widget* const widget = handler.view.Transform().GetComponent<Widget>();
-    if (widget && widget->IsEnabled()) return widget;
+    // A list item disables its control for as long as it waits in a pool.
+    if (widget && (widget->IsEnabled() || dynamic_cast<IListItem*>(&handler.view))) return widget;
     if (!handler.IsOptional())
         Log::Error("{0} not contains component or disable:{1}.", handler.view.UIViewName(), kind);
     return nullptr;

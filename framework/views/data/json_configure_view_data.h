@@ -48,7 +48,8 @@ std::shared_ptr<ViewDataList<TItem>> ViewDataBase::Convert(const std::string& js
     if (!conf) return list;
 
     bool isSound = true;
-    for (const Value row : conf->GetArray()) {
+    for (const auto& element : conf->GetArray()) {
+        const Value row = element;
         const auto item = Make<TItem>();
         list->Add(item, false);
         if (static_cast<JsonConfigureViewData<>&>(*item).InitWithJson(row)) continue;

@@ -12,7 +12,9 @@
 namespace KDX {
 namespace {
 
-constexpr const char* kPlaceholder = "%%";
+/// Two per cent signs, with an invisible word joiner between them so that no line ends in the middle of a picture.
+constexpr const char* kPlaceholder = "%\u2060%";
+constexpr std::size_t kPlaceholderLength = 3;
 /// The gap before a picture, over its side.
 constexpr float kIndent = 0.3F;
 /// The rim of a square that is left out, so that its neighbours do not bleed in.
@@ -73,7 +75,7 @@ void EmojiText::AdjustLayout(TextLayout& layout) {
         const float side = 2 * box.width * ICON_SCALE_OF_DOUBLE_SYMBOLE;
         pictures_.push_back({{box.x + side * kIndent, box.Center().y - side / 2, side, side}, *emoji});
         std::erase_if(layout.glyphs, [first](const TextLayout::Glyph& glyph) {
-            return glyph.character == first || glyph.character == first + 1;
+            return glyph.character >= first && glyph.character < first + kPlaceholderLength;
         });
     }
 }

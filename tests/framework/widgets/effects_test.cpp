@@ -53,6 +53,10 @@ TEST(EmojiText, PutsAPictureInPlaceOfEachKnownToken) {
         EXPECT_NEAR(picture.x, box.x + 0.3F * picture.width, 0.01F);
     }
 
+    text.SetUIWithValue("$smile$ $smile$");
+    text.GetNode().SetSize({3.8F * boxes[1].width, 400});
+    EXPECT_EQ(BoundsOf(text.Pictures()[1].corners).x, BoundsOf(text.Pictures()[0].corners).x);
+
     TextStyle plain = text.Style();
     plain.richText = false;
     text.SetStyle(plain);

@@ -33,11 +33,14 @@ struct FruitItem : ScrollViewItemOf<Fruit, EmtpyLogic<Fruit>> {
     static void Describe(TypeBuilder<FruitItem>& type);
     using ScrollViewItemOf::OnPain;
     void OnPain(Fruit* /*record*/) override { ++paints; }
+    void HearClick() { ++handled; }
     int paints = 0;
+    int handled = 0;
 };
 
 REFLECT(FruitItem) {
     type.Base<ScrollViewItem>();
+    type.Method("OnClickHandler", &FruitItem::HearClick);
 }
 
 std::shared_ptr<ViewDataList<Fruit>> Fruits(int count, const std::string& prefix = "") {
@@ -198,6 +201,8 @@ TEST_F(Lists, AGivenPoolFillsInSlicesAndKeepsItsTemplate) {
     list.SetUIWithValue(Fruits(4));
     app.Step();
     EXPECT_EQ(holder.ChildCount(), 7);
+    app.Tap("item_0");
+    EXPECT_EQ(app.Get<FruitItem>("item_0").handled, 1);
     list.GetNode().Destroy();
     app.Step(2);
     EXPECT_THAT(holder.Children(), ElementsAre(&pool->Template()->GetNode()));
