@@ -2,13 +2,17 @@
 
 SOURCES = git ls-files -z --cached --others --exclude-standard -- '*.h' '*.cpp'
 
-.PHONY: run build test bench soak screenshots format check-format lint clean packages
+.PHONY: run build example test bench soak screenshots format check-format lint clean packages
 
 run: build
 	build/release/zazevovu $(ARGS)
 
 build: build/release/build.ninja
 	cmake --build --preset release
+
+example: build/release/build.ninja
+	cmake --build --preset release --target widget_gallery
+	build/release/examples/widget_gallery $(ARGS)
 
 test: build/test/build.ninja
 	cmake --build --preset test
