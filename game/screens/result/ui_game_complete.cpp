@@ -2,7 +2,7 @@
 
 #include "game/engine/deals/level_manager.h"
 #include "game/screens/hub/ui_controller.h"
-#include "game/services/ads/ads_manager.h"
+#include "game/screens/rewards/watch_video.h"
 #include "game/services/localization/i18n_manager.h"
 #include "game/services/messages/event_manager.h"
 #include "game/services/player/player_manager.h"
@@ -11,7 +11,6 @@
 #include "platform/motion/tweens.h"
 #include "platform/reflection/reflect.h"
 #include "platform/tasks/waits.h"
-#include "sdk/ads/ad_sdk.h"
 #include "sdk/rating/rate_controller.h"
 
 namespace game {
@@ -186,13 +185,7 @@ void UIGameComplete::OnNewGameClick() {
 void UIGameComplete::OnStarRewardVideoClick() {
     if (IsClosing()) return;
 
-    if (!QK::AdSdk::Instance()->IsVideoReady()) {
-        UIController::Instance()->ShowFloatTip(Localize("menu.noAds"));
-        return;
-    }
-    AdsManager::ShowRewardedVideo(WhileAlive(*this, [this](bool watched) {
-        if (watched) DoubleTheStars();
-    }));
+    WatchVideoFor(WhileAlive(*this, [this] { DoubleTheStars(); }));
 }
 
 void UIGameComplete::DoubleTheStars() {

@@ -1,3 +1,5 @@
+#include "game/screens/options/ui_option.h"
+#include "game/screens/result/ui_game_complete.h"
 #include "game/services/game_start.h"
 #include "game/services/settings/gm_setting.h"
 #include "tests/game/screens/screen_test.h"
@@ -100,6 +102,28 @@ TEST_F(Result, TheTenthDailyWinBringsCrownAndMedalWhichSurviveARestart) {
     EXPECT_FALSE(IsShown("Silver/Icon"));
 }
 
+TEST_F(Result, PlayingWhileTheCrownArrivesDealsTheDayThatWasChosenAtTheTap) {
+    SolveTheFirstDays(1);
+    Hub().ShowDaily(UDDaily{.showCrownAnim = true, .date = {2025, 6, 1}});
+    Wait(kWindowSeconds);
+    Tap("Cell4");
+    ASSERT_TRUE(WaitUntil([&] { return IsShown("Cell0/Done"); }));
+
+    const auto& requests = Listen(MsgType::Game_NewGame);
+    Click("UIDaily/Play");
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests.front().DataAs<GameStart>()->dateTime, platform::DateTime(2025, 6, 5));
+}
+
+TEST_F(Result, MissingFlagsAndAnUnknownThemeShowNothing) {
+    UDGameScore score{.IsNewBest = {true}};
+    score.getThemeReward = "no such theme";
+    EventManager::PostMessageData(MsgType::UI_ShowGameComplete, score);
+    EXPECT_TRUE(IsShown("Figures/Score/Tag"));
+    EXPECT_FALSE(IsShown("Figures/Moves/Tag"));
+    EXPECT_FALSE(IsShown("RewardTheme"));
+}
+
 using Calendar = ScreenTest;
 
 TEST_F(Calendar, OffersThisMonthUpToTodayAndAllOfTheLastAndExplainsItselfOnce) {
@@ -131,12 +155,28 @@ TEST_F(Calendar, OffersThisMonthUpToTodayAndAllOfTheLastAndExplainsItselfOnce) {
     EXPECT_EQ(TextOf("UIDaily/Month"), "December");
 }
 
-TEST_F(Calendar, TheHiddenCodeOpensDeveloperMode) {
+TEST_F(Calendar, TheHiddenCodeOpensDeveloperModeWhoseAutoPlayWinsAnEasyDeal) {
     QKPrefs::SetBool("ShowDailyGuide", true);
     Hub().ShowDaily(std::nullopt);
     Wait(kWindowSeconds);
-    for (const char letter : std::string_view("MRRMRMMR")) Tap(letter == 'M' ? "Target1" : "Target2");
+    const std::string_view code = UIOption::GmTiggerTarget;
+    for (const char letter : code) Tap(letter == code.front() ? "Target1" : "Target2");
     EXPECT_TRUE(GMSetting::Instance()->GMEnable);
+
+    // The panel has opened over the calendar, behind which the game then plays.
+    Wait(kWindowSeconds);
+    Tap("AutoPlay/Switch");
+    Click("AutoPlayButton");
+    Click("UIDaily/BackButton");
+    EXPECT_TRUE(WaitUntil([&] { return IsShown("UIGameComplete"); }, 90));
+}
+
+TEST_F(Calendar, ThePlayButtonStaysClearOfABanner) {
+    constexpr float kBannerPixels = 71;
+    Device().safeArea = {0, kBannerPixels, 540, 960 - kBannerPixels};
+    Hub().ShowDaily(std::nullopt);
+    Wait(kWindowSeconds);
+    EXPECT_GT(Find("UIDaily/Play").WorldBounds().Min().y, kBannerPixels);
 }
 
 }  // namespace
