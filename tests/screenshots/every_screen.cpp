@@ -11,11 +11,19 @@ const ScreenVariant kVariants[] = {
 
 }  // namespace
 
+std::span<const ScreenVariant> ScreenShapes() {
+    return std::span(kVariants).first(3);
+}
+
+std::string VariantName(const testing::TestParamInfo<ScreenVariant>& info) {
+    return info.param.name;
+}
+
 void EveryScreen::Shoot(const std::string& name, double afterSeconds) {
     Wait(afterSeconds);
     Screenshot("windows/" + name + "/" + GetParam().name);
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryScreen, testing::ValuesIn(kVariants), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, EveryScreen, testing::ValuesIn(kVariants), VariantName);
 
 }  // namespace test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,10 @@ struct ScreenVariant {
     platform::Vec2 size;
     std::string locale;
 };
+
+/// The variants in English.
+std::span<const ScreenVariant> ScreenShapes();
+std::string VariantName(const testing::TestParamInfo<ScreenVariant>& info);
 
 /// A `TEST_P(EveryScreen, ...)` plays the game in English at 9:16, 9:19 and 3:4, and at 9:19, which is the
 /// narrowest, in German, Arabic, Thai and Japanese.

@@ -10,7 +10,7 @@ using namespace game;
 
 TEST_P(EveryScreen, Result) {
     Win();
-    Step(2);
+    Shoot("win", 3);
     Tap("TapToSkip");
     Shoot("result_entrance", 0.9);
     Shoot("result", 3);
