@@ -8,6 +8,20 @@
 #include "platform/time/frame_clock.h"
 
 namespace platform {
+namespace {
+
+void DropSpent(std::vector<std::shared_ptr<TweenState>>& tweens) {
+    // They die once the list is whole again: what their callbacks hold may start or kill tweens as it goes.
+    std::vector<std::shared_ptr<TweenState>> spent;
+    for (auto& tween : tweens) {
+        // A kept tween that nobody can reach any more will never play again.
+        const bool isForgotten = !tween->playing && tween.use_count() == 1;
+        if (tween->nested || !tween->IsActive() || isForgotten) spent.push_back(std::move(tween));
+    }
+    std::erase(tweens, nullptr);
+}
+
+}  // namespace
 
 void MotionSystem::Add(IAnimated& animated) {
     if (std::ranges::find(animated_, &animated, &Handle<IAnimated>::Get) == animated_.end()) {
@@ -34,10 +48,7 @@ void MotionSystem::Advance() {
             tween.Kill(false);
         }
     }
-    std::erase_if(tweens_, [](const auto& tween) {
-        // A kept tween that nobody can reach any more will never play again.
-        return tween->nested || !tween->IsActive() || (!tween->playing && tween.use_count() == 1);
-    });
+    DropSpent(tweens_);
 
     for (std::size_t i = 0, count = animated_.size(); i < count; ++i) {
         IAnimated* const animated = animated_[i];

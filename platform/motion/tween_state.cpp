@@ -31,17 +31,20 @@ void TweenState::Advance(double seconds) {
 void TweenState::Seek(double position) {
     if (!IsActive()) return;
 
+    const unsigned seek = ++latestSeek_;
     const bool atEnd = position >= TotalDuration() - kTimeTolerance;
     position_ = atEnd ? TotalDuration() : std::max(position, 0.0);
-    const double loop = atEnd ? loops - 1 : std::floor(position_ / duration);
-    double progress = atEnd ? 1 : position_ / duration - loop;
+    const double loopsPlayed = duration > 0 ? position_ / duration : 0;
+    const double loop = atEnd ? loops - 1 : std::floor(loopsPlayed);
+    double progress = atEnd ? 1 : loopsPlayed - loop;
     if (loopType == LoopType::Yoyo && std::fmod(loop, 2) == 1) progress = 1 - progress;
 
     // The start value is read as late as this, so that a delayed tween sets out from where its target is then.
     if (!std::exchange(begun_, true) && begin) apply_ = begin();
     if (apply_) apply_(ApplyEase(ease, static_cast<float>(progress)));
-    SeekItems(progress * duration, loop);
-    if (onUpdate && IsActive()) console::RunGuarded(onUpdate);
+    SeekItems(progress * duration, loop, seek);
+    if (seek == latestSeek_) NotifyUpdate();
+    if (seek != latestSeek_) return;
 
     const bool justCompleted = atEnd && !complete_ && IsActive();
     complete_ = atEnd;
@@ -51,29 +54,37 @@ void TweenState::Seek(double position) {
     if (onComplete) console::RunGuarded(std::function(onComplete));
 }
 
-void TweenState::SeekItems(double time, double loop) {
-    if (loop > itemLoop_ && loopType == LoopType::Restart) {
-        SeekItemsTo(duration);
-        SeekItemsTo(-1);
-    }
-    itemLoop_ = loop;
-    SeekItemsTo(time);
+void TweenState::NotifyUpdate() {
+    // A callback that completes its own tween must not be called from within itself.
+    if (!onUpdate || !IsActive() || std::exchange(notifying_, true)) return;
+    console::RunGuarded(onUpdate);
+    notifying_ = false;
 }
 
-void TweenState::SeekItemsTo(double time) {
-    const auto seek = [&](const Item& item) {
+void TweenState::SeekItems(double time, double loop, unsigned seek) {
+    if (loop > std::exchange(itemLoop_, loop) && loopType == LoopType::Restart) {
+        SeekItemsTo(duration, seek);
+        SeekItemsTo(-1, seek);
+    }
+    SeekItemsTo(time, seek);
+}
+
+void TweenState::SeekItemsTo(double time, unsigned seek) {
+    if (seek != latestSeek_) return;
+
+    const auto seekItem = [&](const Item& item) {
         TweenState& tween = *item.tween;
         const double local = time - item.start;
         // An item is left alone before its start and after its end, so that it does not fight its neighbours.
         const bool reached = local >= -kTimeTolerance;
         const bool settled = reached ? tween.complete_ && local >= tween.TotalDuration()
                                      : !tween.begun_ || (tween.position_ == 0 && !tween.complete_);
-        if (!settled && !killed_) tween.Seek(local);
+        if (!settled && !killed_ && seek == latestSeek_) tween.Seek(local);
     };
     if (time >= std::exchange(itemTime_, time)) {
-        std::ranges::for_each(items, seek);
+        std::ranges::for_each(items, seekItem);
     } else {
-        std::for_each(items.rbegin(), items.rend(), seek);
+        std::for_each(items.rbegin(), items.rend(), seekItem);
     }
 }
 

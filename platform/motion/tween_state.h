@@ -43,13 +43,17 @@ public:
     std::function<void()> onComplete;
 
 private:
-    void SeekItems(double time, double loop);
-    void SeekItemsTo(double time);
+    void SeekItems(double time, double loop, unsigned seek);
+    void SeekItemsTo(double time, unsigned seek);
+    void NotifyUpdate();
 
     Tween::Apply apply_;
     double position_ = 0;
     double itemTime_ = 0;
     double itemLoop_ = 0;
+    /// Numbers the seeks: one gives way when a callback of its own has begun another.
+    unsigned latestSeek_ = 0;
+    bool notifying_ = false;
     bool begun_ = false;
     bool complete_ = false;
     bool killed_ = false;

@@ -65,6 +65,40 @@ TEST_F(MotionTest, AKeptSequencePlaysBackToItsStart) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(MotionTest, AStepThatTakesNoTimeIsUndoneToo) {
+    const Tween sequence = Sequence(node_).AppendInterval(0.1F).Append(TweenScale(node_, 3, 0)).SetAutoKill(false);
+    Wait(0.2);
+    EXPECT_EQ(node_.LocalScale(), Vec3(3));
+
+    sequence.PlayBackwards();
+    Wait(0.2);
+    EXPECT_EQ(node_.LocalScale(), Vec3(1));
+}
+
+TEST_F(MotionTest, ACallbackMayCompleteItsOwnTween) {
+    int completions = 0;
+    const Tween tween = TweenScale(node_, 2, 1).OnComplete([&] { ++completions; });
+    tween.OnUpdate([&] { tween.Complete(); });
+    const Sequence sequence(node_);
+    sequence.AppendCallback([&] { sequence.Complete(); }).Append(TweenAnchoredPosition(node_, {10, 0}, 1));
+    sequence.SetAutoKill(false).OnComplete([&] { ++completions; });
+
+    Step(2);
+
+    EXPECT_EQ(completions, 2);
+    EXPECT_TRUE(tween.IsComplete() && sequence.IsComplete());
+    EXPECT_EQ(node_.AnchoredPosition(), Vec2(10, 0));
+}
+
+TEST_F(MotionTest, WhatACallbackHoldsMayStartATweenAsItDies) {
+    DelayedCall(node_, 0, [held = std::make_shared<Subscription>([this] { TweenScale(node_, 2, 0.1F); })] {});
+    DelayedCall(node_, 1, [] {});
+
+    Wait(0.2);
+
+    EXPECT_EQ(node_.LocalScale(), Vec3(2));
+}
+
 TEST_F(MotionTest, APathIsWalkedAtAnEvenSpeed) {
     Node& runner =
         Build(R"({"components": {"TweenPath": {"points": [[0,0], [10,0], [30,0], [100,0]], "duration": 2}}})");
