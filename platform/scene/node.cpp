@@ -85,6 +85,7 @@ std::string Node::Path() const {
 }
 
 void Node::SetActive(bool active) {
+    if (destroyed_) return;
     active_ = active;
     RefreshActivation();
 }

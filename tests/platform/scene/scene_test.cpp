@@ -50,6 +50,17 @@ TEST_F(SceneTest, AnUpdateThatThrowsOrDestroysItselfLeavesTheOthersRunning) {
     EXPECT_EQ(TakeExceptions().size(), 2);
 }
 
+TEST_F(SceneTest, ADestroyedNodeCannotBeBroughtBack) {
+    Node& node = Node::Create("a");
+    node.DestroyImmediately();
+
+    node.SetActive(true);
+    node.AddComponent<Probe>();
+    Step(2);
+
+    EXPECT_THAT(Probe::TakeJournal(), IsEmpty());
+}
+
 TEST_F(SceneTest, ReparentingKeepsTheWorldOrTheLocalPlacement) {
     Node& parent = Node::Create("parent");
     parent.SetAnchoredPosition({100, 50});
