@@ -5,6 +5,7 @@
 #include "platform/base/console.h"
 #include "platform/host/device.h"
 #include "platform/network/web_request.h"
+#include "platform/text/utf8.h"
 #include "sdk/base/ad_utils.h"
 #include "sdk/base/qk_log.h"
 
@@ -29,6 +30,10 @@ bool AssetDownloader::IsAssetCached(std::string_view url) {
 
 std::string AssetDownloader::GetCachedAssetFilePath(std::string_view url) {
     return IsAssetCached(url) ? CacheFileOf(url).string() : std::string();
+}
+
+std::string AssetDownloader::DataAsText(std::string_view data) {
+    return RepairUtf8(data);
 }
 
 void AssetDownloader::DownloadContent(std::string url, float delay, int retry, TextCallback callback) {
@@ -70,7 +75,7 @@ Routine AssetDownloader::Run() {
             task.isContent ? SendWebRequest(request) : platform::DownloadFile(request, file);
 
         if (const HttpResponse response = co_await transfer; response.IsSuccess()) {
-            OnReqFinishCallback(task.isContent ? response.body : file.string());
+            OnReqFinishCallback(task.isContent ? DataAsText(response.body) : file.string());
         } else {
             OnReqErrorCallback(response.error);
         }

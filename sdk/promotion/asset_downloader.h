@@ -24,8 +24,10 @@ public:
     static bool IsAssetCached(std::string_view url);
     /// Empty when it is not cached.
     static std::string GetCachedAssetFilePath(std::string_view url);
+    /// Valid UTF-8, whatever the server sent.
+    static std::string DataAsText(std::string_view data);
 
-    /// The callback gets the body.
+    /// The callback gets the body as text.
     void DownloadContent(std::string url, float delay, int retry, TextCallback callback);
     /// The callback gets the file's path. A cached file is downloaded again.
     void DownloadFile(std::string url, float delay, int retry, TextCallback callback);

@@ -109,6 +109,14 @@ TEST_F(SelfPromotion, OddEntriesAreToleratedAndInstalledAppsPassedOver) {
     EXPECT_EQ(SelfAdAsset::FromEntry("", "a.png,high")->priority, 1);
 }
 
+TEST_F(SelfPromotion, AStrayByteDoesNotSpoilTheCampaignFile) {
+    server.Serve("/campaigns.json", "{\"app\": [{\"id\": \"cafe\", \"title\": \"Caf\xE9\"}]}");
+    LaunchWith(Promotion(server));
+
+    ASSERT_THAT(SelfAd::Instance()->GetAllAds(), SizeIs(1));
+    EXPECT_EQ(SelfAd::Instance()->GetAllAds()[0]->title, "Caf\uFFFD");
+}
+
 TEST_F(SelfPromotion, InterstitialsTakeTurnsAndATapOpensTheAppsPage) {
     LaunchWith(Promotion(server));
     int closes = 0;
