@@ -4,6 +4,7 @@
 #include "platform/standins/cloud/local_push_service.h"
 #include "platform/standins/notifications/stored_notification_center.h"
 #include "sdk/reminders/notification_manager.h"
+#include "sdk/reminders/single_channel_notifications.h"
 #include "sdk/startup/ad_logic_manager.h"
 #include "tests/sdk/sdk_harness.h"
 
@@ -49,6 +50,19 @@ TEST_F(Reminders, EachRunReplacesTheStoredSchedule) {
     Restart();
     Start("", {false, ""});
     EXPECT_THAT(Center().Scheduled(), IsEmpty());
+}
+
+TEST_F(Reminders, ThePlainReminderIsStoredWhole) {
+    ::NotificationManager::ScheduledNotifications("Title", "Text", 24);
+    const DateTime due = GetClock().Now().AddHours(24);
+
+    Restart(Ending::Crash);
+
+    ASSERT_THAT(Center().Scheduled(), SizeIs(1));
+    const Notification& stored = Center().Scheduled()[0];
+    EXPECT_NEAR((stored.fireTime - due).TotalSeconds(), 0, 1);
+    EXPECT_EQ(stored.channel, "default_channel");
+    EXPECT_EQ(stored.smallIcon, "app_icon");
 }
 
 TEST_F(Reminders, SettingUpAgainDoublesNothing) {

@@ -24,7 +24,11 @@ Json ToRecord(const Notification& notification) {
             {"title", notification.title},
             {"text", notification.text},
             {"fireTime", notification.fireTime.ToString(kTimePattern)},
-            {"repeatsDaily", notification.repeatsDaily}};
+            {"repeatsDaily", notification.repeatsDaily},
+            {"badge", notification.badge},
+            {"smallIcon", notification.smallIcon},
+            {"largeIcon", notification.largeIcon},
+            {"intentData", notification.intentData}};
 }
 
 /// Throws for a damaged record.
@@ -34,7 +38,11 @@ Notification FromRecord(const Json& record) {
             .title = record.at("title"),
             .text = record.at("text"),
             .fireTime = DateTime::ParseExact(record.at("fireTime").get<std::string>(), kTimePattern).value(),
-            .repeatsDaily = record.at("repeatsDaily")};
+            .repeatsDaily = record.at("repeatsDaily"),
+            .badge = record.value("badge", 0),
+            .smallIcon = record.value("smallIcon", ""),
+            .largeIcon = record.value("largeIcon", ""),
+            .intentData = record.value("intentData", "")};
 }
 
 }  // namespace
