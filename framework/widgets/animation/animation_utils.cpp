@@ -101,7 +101,8 @@ Task<> PlayTweenAndWaitComplete(const IView* view, const IView* moveToTarget) {
     if (!IsAlive(view)) return EngineThread::WaitFrame();
 
     const Handle animation = &AnimationOf(*view);
-    animation->Play(std::nullopt, moveToTarget);
+    if (moveToTarget) animation->LastMoveToTarget = &moveToTarget->Transform();
+    animation->Play();
     return EngineThread::WaitUntil([animation] { return !animation || !animation->IsPlaying(); });
 }
 

@@ -63,7 +63,7 @@ int GetClipTotalTimeMS(const Animator& animator, std::string_view stateName);
 void PlayAnimator(IView& view, std::string_view animatorName, const AnimatorOptions& options = {});
 /// On the view's child of that name, or with an empty name on the view.
 void PlayAnimator(IView& view, std::string_view nodeName, std::string_view animatorName,
-                  const AnimatorOptions& options);
+                  const AnimatorOptions& options = {});
 
 // These play the view's `TweenAnimationToTarget`, and throw a `KDXEngineException` when it has none.
 void PlayTween(const IView* view);

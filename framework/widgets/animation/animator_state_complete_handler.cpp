@@ -8,7 +8,7 @@ REFLECT(AnimatorStateCompleteHandler) {
     using Self = AnimatorStateCompleteHandler;
     type.Base<Component>();
     type.Method("AnimatorStateClipEndFrame", &Self::AnimatorStateClipEndFrame);
-    type.Method("SetOnAnimatorStateClipEndFrame", &Self::AnimatorStateClipEndFrame);
+    type.Method("SetOnAnimatorStateClipEndFrame", &Self::SetOnAnimatorStateClipEndFrame);
     type.Event("OnAnimatorStateClipEndFrameEvent", &Self::OnAnimatorStateClipEndFrameEvent);
 }
 

@@ -16,6 +16,7 @@ public:
     void AnimatorStateClipEndFrame(const std::string& args) const {
         OnAnimatorStateClipEndFrameEvent.Raise(GetNode().GetComponent<IView>(), args);
     }
+    void SetOnAnimatorStateClipEndFrame(const std::string& args) const { AnimatorStateClipEndFrame(args); }
 
     Event<IView*, const std::string&> OnAnimatorStateClipEndFrameEvent;
 };

@@ -11,6 +11,7 @@ void Slider::SetUIWithValue(const platform::Value& value) {
 }
 
 void Slider::OnDestroy() {
+    isAlive_ = false;
     BeforeDestroy();
     BindableWidget::OnDestroy();
 }

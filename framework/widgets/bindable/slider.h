@@ -13,8 +13,13 @@ public:
     void SetUIWithValue(const platform::Value& value) override;
     platform::Value GetValue() const override { return Value(); }
 
+    bool Alive() const override { return isAlive_; }
+
 protected:
     void OnDestroy() override;
+
+private:
+    bool isAlive_ = true;  // Goes off ahead of the hook, so that expiring the slider there leaves its node alone.
 };
 
 }  // namespace KDX::UI

@@ -10,9 +10,14 @@ void Toggle::SetUIWithValue(const Value& value) {
     if (!value.IsNone()) SetIsOn(value.As<bool>());
 }
 
+void Toggle::BeforeDestroy() {
+    BindableWidget::BeforeDestroy();
+    MvcmvObjectExtentions::SetExpired(*this, true);
+}
+
 void Toggle::OnDestroy() {
-    BeforeDestroy();
     BindableWidget::OnDestroy();
+    BeforeDestroy();
 }
 
 }  // namespace KDX::UI

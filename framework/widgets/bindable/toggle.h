@@ -14,7 +14,14 @@ public:
     void SetUIWithValue(const Value& value) override;
     Value GetValue() const override { return IsOn(); }
 
+    /// Expires the toggle, which destroys its node.
+    void BeforeDestroy() override;
+
 protected:
+    /// At the start, ahead of the first paint.
+    virtual void BeforPain() {}
+
+    void OnBeforePain() final { BeforPain(); }
     void OnDestroy() override;
 };
 

@@ -82,11 +82,15 @@ void NoLoopScrollView::ReUI() {
 void NoLoopScrollView::RebuildIfDue() {
     if (!isRebuildDue_ || !pool_ || !pool_->Template() || !Content()) return;
     isRebuildDue_ = false;
+    ResetItems();
+}
+
+void NoLoopScrollView::ResetItems() {
     RemoveAllChildren();
     if (!value_.Is<IViewDataList*>()) return;
 
     const auto list = Share(value_.As<IViewDataList*>());
-    for (int i = 0; i < list->Count(); ++i) AddItem(list->Item(i));
+    for (int i = 0; i < list->Count(); ++i) GetOrCreate(list->Item(i));
 }
 
 void NoLoopScrollView::RemoveAllChildren() {
@@ -98,7 +102,7 @@ void NoLoopScrollView::RemoveAllChildren() {
     }
 }
 
-void NoLoopScrollView::AddItem(ScrollViewItem::Record record) {
+void NoLoopScrollView::GetOrCreate(ScrollViewItem::Record record) {
     ScrollViewItem& item = pool_->Get(std::move(record), Content());
     Node& node = item.GetNode();
     item.IsPooled = false;

@@ -42,8 +42,9 @@ protected:
 private:
     void ReUI();
     void RebuildIfDue();
+    void ResetItems();
     void RemoveAllChildren();
-    void AddItem(ScrollViewItem::Record record);
+    void GetOrCreate(ScrollViewItem::Record record);
     /// The sibling index for the next entry's item.
     int NextPlace() const;
     void Release(ScrollViewItem& item);

@@ -166,15 +166,20 @@ Routine Pager::MoveTo(Handle<ScrollViewItem> target, float seconds) {
     co_await WaitFrames(kSettlingFrames);
     if (!target) co_return;
 
-    const bool isAnother = std::exchange(FocusTarget, target) != target;
     const Vec2 position = GetFoucesNormalizedPosition(*target);
-    SetSelected(target);
-    if (duration <= kLongestJump) co_return ScrollRect().SetNormalizedPosition(position);
-
     const auto scroll = [this](Vec2 to) { ScrollRect().SetNormalizedPosition(to); };
-    tween_ = TweenValue(*this, [this] { return Position(); }, scroll, position, seconds).SetEase(Ease);
-    if (!isAnother) co_return;
-    onFocusIndexChanged.Raise(focusIndex_, *target);
+    if (duration <= kLongestJump) {
+        scroll(position);
+    } else {
+        tween_ = TweenValue(*this, [this] { return Position(); }, scroll, position, seconds).SetEase(Ease);
+        if (target != FocusTarget) ReportFocus(*target);
+    }
+    FocusTarget = target;
+    SetSelected(target);
+}
+
+void Pager::ReportFocus(ScrollViewItem& target) const {
+    onFocusIndexChanged.Raise(focusIndex_, target);
     if (oldFocesIndex_ != focusIndex_) onFocusChanged.Raise(oldFocesIndex_, focusIndex_);
 }
 

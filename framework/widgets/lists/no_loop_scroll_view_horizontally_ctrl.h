@@ -53,7 +53,7 @@ public:
     bool DragEndChangedSelected = true;
     /// Whether the focus follows the drag as it goes. Its end then snaps too.
     bool DragSelected = false;
-    /// The item of the last move.
+    /// The item of the last move. During the focus events, it is still the one that is being left.
     Handle<ScrollViewItem> FocusTarget;
 
     /// When a move to another item begins: its index, and the item.
@@ -78,6 +78,7 @@ private:
     void SetFocusIndex(int index) { oldFocesIndex_ = std::exchange(focusIndex_, index); }
     void StopMoving() const;
     Routine MoveTo(Handle<ScrollViewItem> target, float seconds);
+    void ReportFocus(ScrollViewItem& target) const;
 
     int oldFocesIndex_ = -1;
     int focusIndex_ = -1;

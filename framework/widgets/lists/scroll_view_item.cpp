@@ -145,7 +145,7 @@ Routine ScrollViewItem::StartUp() {
     co_await WaitNextFrame();
     WireControl();
     if (const auto texts = Lookups::GetData<I18>()) {
-        languageChanges_ = texts->OnLocalSettingChangedEvent.Subscribe([this] { OnDataChanged(); });
+        languageChanges_ = texts->OnLocalSettingChangedEvent.Subscribe([this] { OnI18SettingChanged(); });
     }
     co_await WaitFrames(2);
     loop_ = Application::Instance().OnLoopEvent.Subscribe([this] { RepaintIfDirty(); });

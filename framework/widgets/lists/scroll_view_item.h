@@ -65,6 +65,10 @@ public:
         return Lookups::GetLogic<T>(name);
     }
 
+    // Each has the next application loop repaint.
+    void OnDataChanged() { Dirt = true; }
+    void OnI18SettingChanged() { Dirt = true; }
+
     void BeforePain() final { OnBeforePain(); }
     void BeforeDestroy() final { OnBeforeDestroy(); }
     bool IgnoresLayout() const override { return IsPooled; }
@@ -111,7 +115,6 @@ private:
     Routine PaintNextFrame();
     void WireControl();
     void OnSelectedChangeEventHandler(bool on);
-    void OnDataChanged() { Dirt = true; }
     void RepaintIfDirty();
 
     Record data_;

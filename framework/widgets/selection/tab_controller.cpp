@@ -78,7 +78,7 @@ void TabController::InitTabContoller() {
     for (const TabData& tab : tabs_) {
         tab.Toggle->onValueChanged.Add(*this,
                                        [this, index = tab.Index](bool on) { OnSelectedGroupChanged(index, on); });
-        PageViewOf(tab).SetVisible(tab.Index == selected_);
+        PageViewOf(tab).Transform().SetActive(tab.Index == selected_);
     }
 }
 

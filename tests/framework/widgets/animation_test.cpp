@@ -83,6 +83,15 @@ TEST_F(Animating, StepsRunInTurnAndTheWaitEndsHoweverThePlayDoes) {
     EXPECT_THROW(AnimationUtils::PlayTween(&app.Get<CanvasView>("Goal")), KDXEngineException);
 }
 
+TEST_F(Animating, AHiddenViewKeepsItsTargetForTheNextPlay) {
+    CanvasView& view = Build(R"("TweenAnimationToTarget": {})");
+    view.SetVisible(false);
+    app.Await(AnimationUtils::PlayTweenAndWaitComplete(&view, &app.Get<CanvasView>("Goal")));
+    view.SetVisible(true);
+    app.Await(AnimationUtils::PlayTweenAndWaitComplete(&view));
+    EXPECT_EQ(X(), 200);
+}
+
 TEST_F(Animating, ACopyFliesToTheTargetUnderTheRoot) {
     Build(R"("UIMoveTo": {"Target": "Goal", "TotalTime": 0.1})");
     bool arrived = false;

@@ -39,6 +39,14 @@ TEST(BindableWidgets, NoneClearsATextAndLeavesTheOthers) {
     EXPECT_EQ(AfterValueThenNone<UI::Toggle>(true), "True");
 }
 
+TEST(BindableWidgets, AToggleExpiresWhenItIsToldOfItsEnd) {
+    BundledApp app;
+    const Handle toggle = &Add<UI::Toggle>();
+    toggle->BeforeDestroy();
+    app.Step();
+    EXPECT_FALSE(toggle);
+}
+
 TEST(SImage, LoadsEachNewPathOnce) {
     const std::string png = *ReadFile(test::AssetFolder() / "Textrues/KDX-Widget-Alpha.png");
     BundledApp app({{"Art/a.png", png}, {"Art/b.png", png}});

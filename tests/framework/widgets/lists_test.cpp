@@ -179,6 +179,10 @@ TEST_F(Lists, APlainListReusesItsItemsInTheOrderOfTheEntries) {
     EXPECT_EQ(list.Count(), 0);
     EXPECT_EQ(app.Logged("value is not IViewDataList"), 1);
 
+    list.ObjectPool()->Get(Make<Fruit>("extra"), list.Content());
+    app.Step(2);
+    EXPECT_EQ(list.Content()->Size().x, 200);
+
     const Handle original = list.ObjectPool()->Template();
     list.GetNode().Destroy();
     app.Step(2);
@@ -252,7 +256,10 @@ TEST_F(Lists, APagerTurnsOnePageForEachDragAndSkipsPooledItems) {
     const auto& dots = list.GetNode().RequireComponent<RadioGroup>();
     std::vector<int> pages;
     std::vector<int> formerPages;
-    pager.onFocusIndexChanged.Add(pager, [&](int index, ScrollViewItem&) { pages.push_back(index); });
+    pager.onFocusIndexChanged.Add(pager, [&](int index, ScrollViewItem& page) {
+        pages.push_back(index);
+        EXPECT_NE(pager.FocusTarget, &page);
+    });
     pager.onFocusChanged.Add(pager, [&](int former, int) { formerPages.push_back(former); });
     app.Step();
     list.SetUIWithValue(Fruits(4));
