@@ -194,11 +194,8 @@ void ZazevovuManager::HandleLeftHandLayout() const {
     currentGame_->LayoutStacks(ShareData::testLandscape);
     for (StackItem* view : ShareData::GetStackItems()) {
         // The columns stay where they are, but the layout has reset their spacing.
-        if (IsColumn(view->GetId())) {
-            view->ReLayoutCards();
-        } else {
-            view->LayoutCards();
-        }
+        if (IsColumn(view->GetId())) view->NeedReLayout();
+        view->LayoutCards();
     }
 }
 

@@ -159,8 +159,11 @@ void ZazevovuManager::OnVictory() {
     currentGame_->ReleaseHeldCards();
     EventManager::PostMessageData(MsgType::Game_CanAutoComplete, false);
     RecordGameForDeveloper();
-    VictoryAnimatorUtils::Play(UIController::Instance()->uiGame->GetNode(), WhileAlive(*this, [this] { GameWin(); }),
-                               VictoryAnimationId);
+
+    // A page that was opened while the last card flew hides the table, and there is nothing to animate.
+    Node& table = UIController::Instance()->uiGame->GetNode();
+    if (!table.IsActiveInHierarchy()) return GameWin();
+    VictoryAnimatorUtils::Play(table, WhileAlive(*this, [this] { GameWin(); }), VictoryAnimationId);
 }
 
 void ZazevovuManager::GameWin() {

@@ -103,6 +103,11 @@ void UIBottom::SetUndoBtnActive(bool active) {
     btnTrans_.at(kUndoButton)->RequireComponent<Button>().SetInteractable(active);
 }
 
+void UIBottom::SetArrowActive(bool active) {
+    arrow->SetActive(active);
+    if (!active && !menuActive) ShowBottom(true);
+}
+
 void UIBottom::SetMagicWandGetProgress(int winProgress) {
     imgMagicWandGetProgress_->SetFillAmount(static_cast<float>(winProgress) / PlayerManager::WinProgressMax);
 }

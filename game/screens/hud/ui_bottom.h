@@ -24,7 +24,8 @@ public:
     void SetStar();
     void SetMagicWandText();
     void SetUndoBtnActive(bool active);
-    void SetArrowActive(bool active) { arrow->SetActive(active); }
+    /// Without its handle the toolbar cannot be called back, so it comes into view and stays.
+    void SetArrowActive(bool active);
     void SetMagicWandGetProgress(int winProgress);
 
     /// A developer's button: forces the next of the win animations, or none after the last.

@@ -51,6 +51,15 @@ TEST_F(DriverTest, ANewPlayerWinsTheFirstDealWithThePointer) {
     EXPECT_EQ(player.Driver().GetGameState(), GameState::UnStarted);
 }
 
+TEST_F(DriverTest, AWinCountsWhenAPageOpensWhileTheLastCardFlies) {
+    SettingManager::Instance()->SetAutoComplete(false);
+    player.Load({.columns = {"Kc"}, .foundations = "Qc Kh Ks Kd"});
+    player.TapCard("Kc");
+    PostMessage(MsgType::UI_ShowOption);
+    player.Settle();
+    EXPECT_EQ(records.GetSuitStatisticsWin(1), 1);
+}
+
 TEST_F(DriverTest, TheFifthWinEarnsAWandAndAWinWithoutABestTheLeastStars) {
     const auto& results = player.Listen(MsgType::UI_ShowGameComplete);
     records.GetStatisticsData().Set(1, true, 1, 9999, 1);

@@ -50,6 +50,10 @@ TEST_F(Hud, ATapOnTheFeltMovesTheToolbarOnlyIfThatIsWanted) {
     EXPECT_GT(Find("WandButton").WorldBounds().Min().x, Device().screenSize.x);
     EXPECT_TRUE(CanTap(Find("Toolbar/Arrow")));
     EXPECT_TRUE(isInViewAfterTap());
+
+    ASSERT_FALSE(isInViewAfterTap());
+    Settings().SetToggleToolbar(false);
+    EXPECT_TRUE(isInViewAfterTap());
 }
 
 TEST_F(Hud, TheAutoCompleteButtonComesWhenItCanWin) {
