@@ -14,9 +14,11 @@ example: build/release/build.ninja
 	cmake --build --preset release --target widget_gallery
 	build/release/examples/widget_gallery $(ARGS)
 
-test: build/test/build.ninja
+# The suite under the sanitizers, then the release binary in a real window on a virtual display.
+test: build/test/build.ninja build/release/build.ninja
 	cmake --build --preset test
 	ctest --preset test
+	cmake --build --preset release --target real-window
 
 bench: build/release/build.ninja
 	cmake --build --preset release --target bench

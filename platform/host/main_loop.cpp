@@ -4,6 +4,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/base/console.h"
 #include "platform/base/overloaded.h"
 #include "platform/host/frame.h"
 #include "platform/input/event_system.h"
@@ -27,6 +28,7 @@ void MainLoop::Run() {
     // Even an app that starts without the focus shows its first picture.
     RunFrame();
     DrawIfChanged();
+    console::Info("The first frame is up");
 
     while (!runtime_.IsQuitRequested()) {
         if (!runtime_.IsPaused()) SleepUntilNextFrame();

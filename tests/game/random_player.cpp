@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kCardCount = 52;
 constexpr int kStarsForAVideo = 100;
-constexpr std::size_t kActionsRemembered = 25;
+constexpr std::size_t kActionsRemembered = 80;
 constexpr int kTriesToReachANewGame = 40;
 
 template <class... Args>
@@ -96,6 +96,7 @@ RandomPlayer::RandomPlayer(std::uint32_t seed)
               ledger->Listen();
           },
           seed),
+      seed_(seed),
       random_(seed) {
     Open();
 }
@@ -113,6 +114,7 @@ void RandomPlayer::Play(int inputs) {
             CheckEveryCardIsOnOneStack();
             Audit();
         } catch (const std::exception& error) {
+            Screenshot(fmt::format("random_play/seed_{}", seed_));
             throw std::runtime_error(
                 fmt::format("input {}: {}\nafter: {}", input, error.what(), fmt::join(lastActions_, ", ")));
         }
@@ -245,7 +247,8 @@ void RandomPlayer::CheckViewsOnceSettled() {
         const auto direction = IsColumn(stack) ? StackItem::SpacingDirection::Down : StackItem::SpacingDirection::None;
         const Vec2 place = Game().GetStackItem(stack)->GetCardPosition(*card, direction);
         Require(node.IsActive() && view.Alpha() == 1, "{} cannot be seen", node.Name());
-        Require(glm::distance(node.AnchoredPosition(), place) < 0.5F, "{} is off its place on {}", node.Name(), stack);
+        Require(glm::distance(node.AnchoredPosition(), place) < 0.5F, "{} is off its place on {} by ({}, {})",
+                node.Name(), stack, node.AnchoredPosition().x - place.x, node.AnchoredPosition().y - place.y);
         Require(node.FindDescendant("Front")->IsActive() == view.IsUp(), "{} shows the wrong side", node.Name());
         const bool isTop = card == Game().GetStack(stack)->GetTopCard();
         Require(stack == kStock ? !view.IsUp() : view.IsUp() || (IsColumn(stack) && !isTop),

@@ -34,7 +34,8 @@ private:
 };
 
 /// Plays the whole game at random, with every ad format on, and without waiting for anything to finish. The same
-/// seed plays the same way. It throws, with its last actions, as soon as the game breaks one of its promises.
+/// seed plays the same way. It throws, with its last actions and after a screenshot, as soon as the game breaks one of
+/// its promises.
 class RandomPlayer : private Ledger, public GameHarness {
 public:
     explicit RandomPlayer(std::uint32_t seed);
@@ -73,6 +74,7 @@ private:
     void CheckANewGameCanBeReached();
     bool TapIfPossible(std::string_view path);
 
+    std::uint32_t seed_;
     platform::Random random_;
     std::deque<std::string> lastActions_;
 };

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/math.h"
+#include "platform/storage/sql_database.h"
+#include "tests/desktop/process.h"
+#include "tests/support/folders.h"
+
+namespace test {
+
+/// A virtual X display with a fresh home, on which the real program runs and the real mouse plays it.
+/// Points are those of the harness: pixels of a 540 x 960 screen, y up. What does not come about throws.
+class Desktop {
+public:
+    using Store = std::map<std::string, platform::SqlValue>;
+
+    Desktop();
+    ~Desktop();
+
+    /// With `traced`, the game logs every message that it posts.
+    void StartGame(bool traced = true);
+    Process& Game() { return game_.value(); }
+    /// What the game has written to the terminal since its start, which should be nothing.
+    std::string Complaints() const;
+
+    /// How often this run's log has that text.
+    int CountInLog(std::string_view text) const;
+    void WaitForLog(std::string_view text, int times = 1);
+    void WaitUntil(std::string_view what, const std::function<bool()>& condition);
+
+    void Click(platform::Vec2 point) const;
+    void HideWindow() const;
+
+    std::filesystem::path StoreFile() const { return DataFolder() / "prefs.db"; }
+    /// What has been flushed.
+    Store ReadStore() const;
+
+private:
+    std::filesystem::path DataFolder() const { return folder_.Path() / "zazevovu"; }
+    std::filesystem::path LogFile() const { return DataFolder() / "zazevovu.log"; }
+    void Xdotool(const std::string& commands) const;
+
+    TempFolder folder_;
+    Process server_;
+    std::string display_;
+    std::optional<Process> game_;
+};
+
+}  // namespace test
