@@ -24,7 +24,7 @@ struct Wheel {
     Vec2 position{};
 };
 
-enum class KeyCode { Escape, Enter, Tab, Space, Backspace, Delete, Left, Right, Up, Down, Home, End };
+enum class KeyCode { Escape, Enter, Tab, Space, Backspace, Delete, Left, Right, Up, Down, Home, End, LeftAlt };
 
 struct Key {
     KeyCode code = KeyCode::Escape;

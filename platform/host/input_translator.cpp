@@ -28,6 +28,7 @@ std::optional<input::KeyCode> KeyCodeOf(SDL_Keycode key) {
         case SDLK_DOWN: return Down;
         case SDLK_HOME: return Home;
         case SDLK_END: return End;
+        case SDLK_LALT: return LeftAlt;
         default: return std::nullopt;
     }
 }

@@ -43,6 +43,7 @@ public:
     bool WasKeyPressed(input::KeyCode key) const { return pressedKeys_.contains(key); }
     /// The same for the release of such a press.
     bool WasKeyReleased(input::KeyCode key) const { return releasedKeys_.contains(key); }
+    bool IsKeyHeld(input::KeyCode key) const { return heldKeys_.contains(key); }
     bool WasPointerPressed() const { return pointerPressed_; }
 
     /// Takes the back key for as long as the subscription is kept: of all claims, only the latest is told of a press,

@@ -1,13 +1,17 @@
 #include "framework/widgets/touch/touch_zoom_drag.h"
 
+#include "framework/views/application.h"
 #include "platform/input/event_system.h"
 #include "platform/reflection/reflect.h"
 
 namespace KDX {
 namespace {
 
-/// None unless exactly two fingers are down.
+/// None unless exactly two fingers are down. In the editor, Alt puts the second one in the screen's corner.
 std::optional<float> PinchDistance() {
+    if (Application::IsEditor() && Input().IsKeyHeld(platform::input::KeyCode::LeftAlt)) {
+        return glm::length(Input().PointerPosition());
+    }
     const std::vector<Touch> touches = Input().Touches();
     if (touches.size() != 2) return std::nullopt;
     return glm::distance(touches[0].position, touches[1].position);
@@ -33,8 +37,9 @@ void TouchZoomDrag::OnStart() {
 }
 
 void TouchZoomDrag::OnPointerDown(const PointerEvent& /*event*/) {
-    isDrag_ = Input().Touches().size() == 1;
-    if (const auto distance = PinchDistance(); distance && zoom_) {
+    const auto distance = PinchDistance();
+    isDrag_ = !distance && Input().Touches().size() == 1;
+    if (distance && zoom_) {
         initZoomScale_ = GetNode().LocalScale();
         initZoomDistance_ = *distance;
     }

@@ -5,6 +5,7 @@
 #include "framework/widgets/touch/rect_transform_extensions.h"
 #include "framework/widgets/touch/touch_zoom_drag.h"
 #include "framework/widgets/touch/ui_touch_utils.h"
+#include "platform/input/event_system.h"
 #include "platform/ui/graphics/hit_area.h"
 #include "tests/support/harness.h"
 
@@ -101,6 +102,18 @@ TEST_F(Touching, APinchZoomsWithinItsLimitsAndLeavesTheButtonWorking) {
     EXPECT_EQ(clicks, 0);
     app.Tap(node);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Touching, AltAndTheMousePinchInTheEditor) {
+    Device().system = OperatingSystem::Editor;
+    node.AddComponent<HitArea>();
+    node.AddComponent<TouchZoomDrag>();
+    app.Step();
+
+    Input().Deliver(input::Key{input::KeyCode::LeftAlt});
+    app.Drag({200, 200}, {180, 180}, 0.1);
+    EXPECT_FLOAT_EQ(node.LocalScale().x, 0.9F);
+    EXPECT_EQ(Place().x, 200);
 }
 
 TEST_F(Touching, AMirroredNodeOverlapsOnlyWhenThatIsAllowed) {
