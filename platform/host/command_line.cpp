@@ -15,8 +15,7 @@ constexpr int kUsageExitCode = 2;
 
 std::optional<int> ParseSide(std::string_view text) {
     int side = 0;
-    const char* const end = text.data() + text.size();
-    const bool isValid = std::from_chars(text.data(), end, side).ptr == end;
+    const bool isValid = std::from_chars(text.begin(), text.end(), side).ptr == text.end();
     return isValid && side >= kShortestSide && side <= kLongestSide ? std::optional(side) : std::nullopt;
 }
 

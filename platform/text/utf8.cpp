@@ -36,14 +36,14 @@ std::string DecodeTextFile(std::string_view bytes) {
     const auto length = static_cast<std::int32_t>(bytes.size());
     std::int32_t markLength = 0;
     UErrorCode status = U_ZERO_ERROR;
-    const char* const encoding = ucnv_detectUnicodeSignature(bytes.data(), length, &markLength, &status);
+    const char* const encoding = ucnv_detectUnicodeSignature(bytes.begin(), length, &markLength, &status);
 
     // The other signatures that ICU knows, such as that of UTF-7, can begin an ordinary text.
     const std::string_view name = encoding ? encoding : "";
     if (!name.starts_with("UTF-16") && !name.starts_with("UTF-32")) return RepairUtf8(WithoutByteOrderMark(bytes));
 
     std::string text;
-    icu::UnicodeString(bytes.substr(markLength).data(), length - markLength, encoding).toUTF8String(text);
+    icu::UnicodeString(bytes.begin() + markLength, length - markLength, encoding).toUTF8String(text);
     return text;
 }
 

@@ -25,7 +25,7 @@ std::string WithoutExtensions(const std::string& path) {
 }
 
 std::string BundleOf(const std::string& assetName) {
-    const std::string folderBundle = BundleNames::OfFolder(assetName);
+    std::string folderBundle = BundleNames::OfFolder(assetName);
     if (!BundleNames::IsUITexture(folderBundle)) return folderBundle;
 
     const bool isBakedAtlas = folderBundle.ends_with(ToLower(AppSetting::GenerateSpriteAtlasDir));

@@ -25,8 +25,7 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 
 int ParseBelow(std::string_view text, int limit, std::string_view what) {
     int number = -1;
-    const char* const end = text.data() + text.size();
-    if (std::from_chars(text.data(), end, number).ptr != end || number < 0 || number >= limit) {
+    if (std::from_chars(text.begin(), text.end(), number).ptr != text.end() || number < 0 || number >= limit) {
         throw std::invalid_argument(fmt::format("\"{}\" is not {}", text, what));
     }
     return number;

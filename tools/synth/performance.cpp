@@ -84,6 +84,7 @@ std::vector<Strike> Strikes(const Phrase& phrase, Dice& dice) {
     const int count = phrase.notes.empty() ? phrase.count : static_cast<int>(phrase.notes.size());
 
     std::vector<Strike> strikes;
+    strikes.reserve(count);
     for (int index = 0; index < count; ++index) {
         strikes.push_back({
             .at = phrase.at + (index == 0 ? 0 : phrase.every * (index + stray(kLooseTime))),

@@ -50,7 +50,7 @@ void TweenAnimationToTarget::Play(std::optional<TweenAnimationSetting> setting, 
 
 Tween TweenAnimationToTarget::MakeStep(const TweenStepSetting& step) const {
     Node& node = GetNode();
-    const Sequence parts(*this);
+    Sequence parts(*this);
     if (step.Move.Enable)
         parts.Join(TweenLocalPosition(node, step.Move.TargetLocalPosition, step.TotalTime).SetEase(step.Move.Ease));
     if (step.Scale.Enable)

@@ -1,5 +1,7 @@
 #include "game/services/analytics/rozizidev_analytics.h"
 
+#include <fmt/format.h>
+
 #include "game/services/analytics/analytics_key.h"
 #include "game/services/player/player_manager.h"
 #include "game/services/settings/prefs_key.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "game/services/messages/event_manager.h"
 #include "game/services/settings/prefs_key.h"
 #include "game/services/tools/pn_tools.h"

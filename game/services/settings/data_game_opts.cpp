@@ -1,5 +1,7 @@
 #include "game/services/settings/data_game_opts.h"
 
+#include <fmt/format.h>
+
 #include "game/services/player/player_manager.h"
 #include "sdk/base/qk_log.h"
 #include "sdk/options/ad_config.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "game/services/player/player_manager.h"
 #include "game/services/settings/setting_manager.h"
 #include "platform/resources/resources.h"

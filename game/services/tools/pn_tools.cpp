@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "platform/host/device.h"
 #include "platform/input/event_system.h"
 #include "platform/resources/files.h"

@@ -1,5 +1,6 @@
 #include "platform/templates/template.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "tests/platform/scene/probe.h"
