@@ -80,8 +80,8 @@ void Game::Load(const GameSaveData& data) {
     TestAfterMove();
 
     const bool win = WinTest();
-    gameData_.SetWin(win);
     if (!win) OfferAutoComplete();
+    gameData_.SetWin(win);
     if (loadGameCb) loadGameCb(win);
 }
 

@@ -67,8 +67,8 @@ void Game::TurnTopCard(Stack& stack) {
 void Game::MoveCardFinished() {
     TestAfterMove();
     const bool win = WinTest();
-    gameData_.SetWin(win);
     if (!win) OfferAutoComplete();
+    gameData_.SetWin(win);
     if (afterCardMoveCb) afterCardMoveCb(win);
 }
 
