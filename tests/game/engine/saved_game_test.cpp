@@ -110,6 +110,26 @@ TEST(SavedGame, ADamagedValueMakesTheSnapshotCountAsNone) {
     EXPECT_EQ(GameSaveHelper::Load(), std::nullopt);
 }
 
+TEST(SavedGame, AGapAtTheTopOfTheFanIsClosedOnRestoreAndUndoneWithTheLastAction) {
+    GameHarness player;
+    GameSaveData data = Position{.columns = {"9h"}, .waste = "2c 3c 4c", .rest = 0}.ToSnapshot();
+    std::erase(data.stacks[kWasteTop], CardId("4c"));
+    data.stacks[1].push_back(CardId("4c"));
+    data.records.push_back({{CardId("4c")}, {kWasteTop}, {}, {}});
+    player.Game().Load(data);
+    EXPECT_EQ(player.StackOf("3c"), kWasteTop);
+    EXPECT_EQ(player.StackOf("2c"), kWasteSecond);
+    EXPECT_THAT(player.Snapshot().records,
+                testing::ElementsAre(RecordSaveData{
+                    {CardId("2c"), CardId("3c"), CardId("4c")}, {kWasteRest, kWasteSecond, kWasteTop}, {0, 0, 1}, {}}));
+
+    player.Settle();
+    ASSERT_TRUE(player.Game().Undo());
+    player.Settle();
+    EXPECT_EQ(player.Snapshot().stacks,
+              Position({.columns = {"9h"}, .waste = "2c 3c 4c", .rest = 0}).ToSnapshot().stacks);
+}
+
 TEST(SavedGame, TheGameStartsOnADamagedSnapshotAndKeepsTheRest) {
     bool damage = false;
     GameHarness player({}, [&] {

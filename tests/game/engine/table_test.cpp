@@ -118,6 +118,40 @@ TEST_F(TableTest, OneUndoTakesBackAWasteCardWithTheRefillOfTheFan) {
     EXPECT_THAT(player.TakePlayedSounds(), Contains("undo"));
 }
 
+TEST_F(TableTest, ATapGoesWhereTheHintPointsElseHomeElseToTheFirstColumnThatFits) {
+    const struct {
+        Position position;
+        const char* card;
+        int stack;
+    } cases[] = {
+        {{.columns = {"-Kc 3d", "4s"}, .foundations = "Ac Ah As 2d", .rest = 0}, "3d", 1},  // The hint.
+        {{.columns = {"-9c 8d", "9s", "3d", "4s"}, .foundations = "Ac Ah As 2d", .rest = 0}, "3d", 10},
+        {{.columns = {"-9c 8d", "", "9s", "Kd"}, .rest = 0}, "Kd", 1},  // Even from the bottom of a column.
+    };
+    for (const auto& [position, card, stack] : cases) {
+        player.Load(position);
+        player.TapCard(card);
+        player.Settle();
+        EXPECT_EQ(player.StackOf(card), stack) << card;
+    }
+}
+
+TEST_F(TableTest, UndoingARecycleCostsFivePointsForEachCardTurnedUpAgain) {
+    player.Load({.columns = {"-9c 8d"}, .waste = "2c 3c 4c 5c 6c", .rest = 0});
+    player.Score().Score = 60;
+    player.TapStock();
+    player.Settle();
+    EXPECT_EQ(player.Game().GetTable().Stock().GetTopCard()->Id, CardId("2c"));
+    EXPECT_EQ(player.Score().Score, 60);
+
+    player.Tap("UndoButton");
+    player.Settle();
+    EXPECT_EQ(player.Score().Score, 60 - 5 * 5 - 5);
+    EXPECT_TRUE(player.Game().GetTable().Stock().IsEmpty());
+    EXPECT_EQ(player.StackOf("6c"), kWasteTop);
+    EXPECT_TRUE(player.View("2c").IsUp());
+}
+
 TEST_F(TableTest, TheStockDrawsThreeThenTheRestAndRecyclesInTheSameOrder) {
     player.Load({.columns = {"9h"}, .stock = "8s 5c 4c 3c 2c", .rest = 0, .draw3 = true});
     const GameSaveData before = player.Snapshot();
