@@ -1,5 +1,6 @@
 #include "platform/rendering/bitmap.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <mutex>
@@ -115,6 +116,23 @@ void Bitmap::FlipVertically() {
         std::memcpy(&At(0, top), &At(0, bottom), rowBytes);
         std::memcpy(&At(0, bottom), spare.data(), rowBytes);
     }
+}
+
+Bitmap Bitmap::Halved() const {
+    Bitmap half({std::max(1, Width() / 2), std::max(1, Height() / 2)});
+    if (pixels_.empty()) return half;
+    const auto view = [](const Bitmap& bitmap) {
+        // SDL only reads from the source; it asks for a mutable pointer all the same.
+        return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(bitmap.Pixels().data()), bitmap.Width(),
+                                                          bitmap.Height(), 32, bitmap.Width() * 4,
+                                                          SDL_PIXELFORMAT_RGBA32));
+    };
+    const Surface from = view(*this);
+    const Surface to = view(half);
+    if (!from || !to || SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) != 0) {
+        throw std::runtime_error(fmt::format("Cannot reduce a picture: {}", SDL_GetError()));
+    }
+    return half;
 }
 
 }  // namespace platform

@@ -67,6 +67,10 @@ public:
 
     void FlipVertically();
 
+    /// Half as wide and half as high, rounded down but at least 1, filtered as a GL samples its next mip level.
+    /// Throws std::runtime_error should SDL fail.
+    Bitmap Halved() const;
+
     bool operator==(const Bitmap&) const = default;
 
 private:

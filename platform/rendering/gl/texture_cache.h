@@ -2,6 +2,7 @@
 
 #include <future>
 #include <map>
+#include <vector>
 
 #include "platform/rendering/gl/gl_name.h"
 #include "platform/rendering/texture.h"
@@ -23,11 +24,14 @@ public:
     std::size_t Size() const { return entries_.size(); }
 
 private:
+    /// The texture's pixels, then those of its reduced levels if it may have them; none for a damaged file.
+    using Levels = std::optional<std::vector<Bitmap>>;
+
     struct Entry {
-        std::future<std::optional<Bitmap>> pixels;  // Until the upload.
+        std::future<Levels> levels;  // Until the upload.
         TextureName name;
         std::size_t patchCount = 0;
-        bool hasMipmaps = false;
+        GLint levelCount = 0;
     };
 
     Entry& EntryOf(const TexturePtr& texture);

@@ -81,8 +81,12 @@ TEST_F(RendererTest, AMuchReducedTextureIsAveraged) {
     Bitmap stripes({64, 64}, Rgba::From(kBlack));
     for (std::size_t i = 0; i < stripes.Pixels().size(); i += 4) stripes.Pixels()[i] = Rgba::From(kRed);
     list_.Add({.corners = CornersOf({0, 0, 16, 16}), .texture = Texture::FromBitmap(stripes)});
+    // Odd sides round down from level to level; a level of the wrong size would leave the texture black.
+    list_.Add(
+        {.corners = CornersOf({32, 0, 8, 4}), .texture = Texture::FromBitmap(Bitmap({63, 33}, Rgba::From(kRed)))});
     Render();
     EXPECT_THAT(At(8, 8), Shows(Color{0.25F, 0, 0}));
+    EXPECT_THAT(At(36, 2), Shows(kRed));
 }
 
 TEST_F(RendererTest, MaterialsGetTheirParametersAndAPassGetsThePicture) {
