@@ -209,10 +209,6 @@ Bitmap Renderer::ReadBack() const {
     return device_->ReadBack();
 }
 
-void Renderer::Preload(const TexturePtr& texture) {
-    device_->textures.Preload(texture);
-}
-
 int Renderer::DrawCallCount() const {
     return device_->drawCallCount;
 }

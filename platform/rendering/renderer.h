@@ -19,9 +19,6 @@ public:
     /// The picture of the last `Render`, without the bars. Call it before the display presents.
     Bitmap ReadBack() const;
 
-    /// Decodes a texture in the background, so that its first frame need not wait for that.
-    void Preload(const TexturePtr& texture);
-
     /// Of the last `Render`.
     int DrawCallCount() const;
 

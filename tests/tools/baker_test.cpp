@@ -102,6 +102,19 @@ TEST(Baker, GivesEachBackdropAPageAndDropsThePagesOfRemovedOnes) {
     EXPECT_FALSE(fs::exists(shop.Path("out/Kit@1.1.jpg")));
 }
 
+TEST(Baker, GivesEachSpriteAPageWhenAsked) {
+    const Workshop shop({
+        {"Kit/atlas.json", R"({"densities": [1], "pagePerSprite": true})"},
+        {"Kit/day.svg", Svg(R"(width="30" height="50")")},
+        {"Kit/night.svg", Svg(R"(width="10" height="20")")},
+    });
+    shop.Bake();
+    EXPECT_EQ(shop.Page("Kit@1.0.png").Size(), (platform::PixelSize{30, 50}));
+    EXPECT_EQ(shop.Page("Kit@1.1.png").Size(), (platform::PixelSize{10, 20}));
+    platform::Resources resources(shop.Path("out"));
+    EXPECT_EQ(resources.LoadSprite("Kit/night")->uv, (platform::Rect{0, 0, 1, 1}));
+}
+
 TEST(Baker, NamesTheFileAndTheFault) {
     const std::string size = R"(width="8" height="8" )";
     const struct {

@@ -49,7 +49,7 @@ std::vector<Values> Combinations(const Json& lists) {
 void ReadManifest(AtlasSource& atlas) {
     const Json manifest = Json::parse(ReadFile(atlas.manifest));
     for (const auto& [key, value] : manifest.items()) {
-        if (key != "densities" && key != "backdrops" && key != "recipes") {
+        if (key != "densities" && key != "backdrops" && key != "pagePerSprite" && key != "recipes") {
             throw Error(atlas.manifest, fmt::format("unknown member \"{}\"", key));
         }
     }
@@ -58,6 +58,7 @@ void ReadManifest(AtlasSource& atlas) {
     if (densities.empty() || *densities.begin() <= 0) throw Error(atlas.manifest, "needs densities above zero");
     atlas.densities.assign(densities.begin(), densities.end());
     atlas.backdrops = manifest.value("backdrops", false);
+    atlas.pagePerSprite = atlas.backdrops || manifest.value("pagePerSprite", false);
 
     for (const Json& recipe : manifest.value("recipes", Json::array())) {
         const fs::path file = (atlas.manifest.parent_path() / recipe.at("template")).lexically_normal();

@@ -25,6 +25,8 @@ struct AtlasSource {
     std::vector<double> densities;
     /// Large opaque pictures: each is a JPEG page of its own.
     bool backdrops = false;
+    /// Each sprite is a page of its own, so that showing one decodes no others.
+    bool pagePerSprite = false;
     /// Sorted by name.
     std::vector<SpriteSource> sprites;
 };

@@ -37,7 +37,7 @@ Json BakeVariant(const AtlasSource& atlas, const std::vector<Drawing>& drawings,
             throw Error(atlas.sprites[i].file, fmt::format("is too large for a page at density {}", density));
         }
     }
-    const Packing packing = atlas.backdrops ? PagePerSprite(sizes) : Pack(sizes);
+    const Packing packing = atlas.pagePerSprite ? PagePerSprite(sizes) : Pack(sizes);
 
     Json variant{{"density", density}, {"pages", Json::array()}, {"frames", Json::object()}};
     for (int number = 0; number < std::ssize(packing.pages); ++number) {
