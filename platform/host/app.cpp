@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <future>
 #include <random>
 
 #include <fmt/format.h>
@@ -73,9 +74,15 @@ void Run(const AppDescription& app, const CommandLine& options) {
     MainLoop loop(display, runtime);
     ConnectStandInsToDesktop(loop);
     app.start();
-    if (const SpritePtr icon = app.icon.empty() ? nullptr : Assets().LoadSprite(app.icon)) {
-        display.SetIcon(icon->ToBitmap());
+    // The icon's whole page is decoded for it, which the first frame need not wait for. The sprite is copied,
+    // because its atlas may move it to another page meanwhile.
+    std::future<Bitmap> icon;
+    if (const SpritePtr sprite = app.icon.empty() ? nullptr : Assets().LoadSprite(app.icon)) {
+        icon = std::async(std::launch::async, [copy = *sprite] { return copy.ToBitmap(); });
     }
+    const Subscription setIcon = loop.firstFrameShown.Subscribe([&] {
+        if (icon.valid()) display.SetIcon(icon.get());
+    });
     loop.Run();
 }
 

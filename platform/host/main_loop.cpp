@@ -29,6 +29,7 @@ void MainLoop::Run() {
     RunFrame();
     DrawIfChanged();
     console::Info("The first frame is up");
+    firstFrameShown.Raise();
 
     while (!runtime_.IsQuitRequested()) {
         if (!runtime_.IsPaused()) SleepUntilNextFrame();

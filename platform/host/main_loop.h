@@ -21,6 +21,9 @@ public:
     /// Raised a few times a second while the app is paused, when no frames run.
     Event<> idled;
 
+    /// Raised once, when the first frame is up: a place for what the window needs but its first picture does not.
+    Event<> firstFrameShown;
+
 private:
     using Clock = std::chrono::steady_clock;
 
