@@ -35,8 +35,9 @@ format: packages
 check-format: packages
 	$(SOURCES) | xargs -0r clang-format-19 --dry-run --Werror
 
+# Fails on any finding: the configuration turns every warning into an error.
 lint: build/lint/build.ninja
-	run-clang-tidy-19 -quiet -p build/lint
+	run-clang-tidy-19 -quiet -j $(or $(CMAKE_BUILD_PARALLEL_LEVEL),$(shell nproc)) -p build/lint
 
 clean:
 	rm -rf build
