@@ -72,6 +72,7 @@ TEST(Singleton, RacingThreadsGetTheOneObject) {
     std::array<Counter*, 8> seen{};
     {
         std::vector<std::jthread> threads;
+        threads.reserve(seen.size());
         for (Counter*& slot : seen) threads.emplace_back([&slot] { slot = &Counter::Instance(); });
     }
     EXPECT_THAT(seen, testing::Each(&Counter::Instance()));

@@ -58,6 +58,7 @@ struct Kitten : Cat {};
 template <class Declarations>
 std::vector<std::string> Names(const Declarations& declarations) {
     std::vector<std::string> names;
+    names.reserve(declarations.size());
     for (const auto* declaration : declarations) names.push_back(declaration->name);
     return names;
 }
