@@ -7,8 +7,8 @@
 #include "framework/views/application.h"
 #include "tests/support/test_runtime.h"
 
-// Null in a program without a sanitizer.
-extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();  // NOLINT
+// Null in a program without a sanitizer. The name is the sanitizer runtime's, reserved or not.
+extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();  // NOLINT(bugprone-reserved-identifier)
 
 namespace KDX {
 namespace {
