@@ -1,5 +1,6 @@
 #include "game/engine/views/stack_item.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "game/screens/hub/ui_controller.h"
@@ -16,6 +17,8 @@ namespace {
 // How much of a covered face-up card's height shows.
 constexpr float kFullSpacing = 0.46666667F;
 constexpr float kTightSpacing = 0.3888889F;
+// What a column that is too tall even at the tight spacing may go down to; the indices still show.
+constexpr float kTightestSpacing = 0.3F;
 
 /// Where the room for the columns ends, in screen pixels.
 float FloorOfTable() {
@@ -135,8 +138,30 @@ void StackItem::LayoutCards() const {
     }
 }
 
+int StackItem::LayoutHeight() const {
+    const int limit = MaxLayoutHeight();
+    const UIController* const hub = UIController::Instance();
+    const Node* const wand = hub && hub->uiBottom ? hub->uiBottom->WandButton() : nullptr;
+    if (!wand || !wand->IsActiveInHierarchy()) return limit;
+    const Node& node = GetNode();
+    const Vec3 top = node.WorldPosition();  // The column's top-left corner.
+    const float right = top.x + Card::Metrics().width * node.WorldScale().x;
+    const Rect button = wand->WorldBounds();
+    if (button.Max().x <= top.x || button.x >= right || node.WorldScale().y <= 0) return limit;
+    return std::min(limit, static_cast<int>((top.y - button.Max().y) / node.WorldScale().y));
+}
+
+float StackItem::FittedSpacing(int height) const {
+    int faceUp = 0;
+    for (int below = 0; below < stack_->Count() - 1; ++below) faceUp += stack_->GetCard(below)->IsUp ? 1 : 0;
+    const float faceDown = DepthOf(stack_->Count() - 1, 0);
+    const float fitted = faceUp == 0 ? spacingSmall_ : (height - Card::Metrics().height - faceDown) / faceUp;
+    return std::min(spacingSmall_, std::max(fitted, kTightestSpacing * Card::Metrics().height));
+}
+
 bool StackItem::NeedReLayout() {
-    const float fitting = GetStackHeight() > MaxLayoutHeight() ? spacingSmall_ : spacing_;
+    const int height = LayoutHeight();
+    const float fitting = GetStackHeight() > height ? FittedSpacing(height) : spacing_;
     return std::exchange(currSpacing_, fitting) != fitting;
 }
 

@@ -70,6 +70,10 @@ protected:
 
 private:
     void HandleReLayoutCards() { ReLayoutCards(); }
+    /// `MaxLayoutHeight`, or less for a column that runs down to the wand's button.
+    int LayoutHeight() const;
+    /// The tight spacing, or less for a column that does not fit even so.
+    float FittedSpacing(int height) const;
     /// How far the card at `index` lies below the bottom one.
     float DepthOf(int index, float faceUpStep) const;
 

@@ -33,6 +33,9 @@ public:
     /// A developer's button, for testing the error reports.
     void ThrowExeption();
 
+    /// The wand's round button, which stands over the last column.
+    const Node* WandButton() const { return magicWandTrans_.Get(); }
+
     /// The toolbar's handle. The columns of cards end above it.
     Handle<Node> arrow;
     /// In view, or on its way there.

@@ -205,6 +205,21 @@ TEST_F(TableTest, TheTallestColumnIsTightenedStaysPlayableAndRelaxesAgain) {
     EXPECT_EQ(column.GetSpacing(), fullSpacing);
 }
 
+TEST_F(TableTest, TheLastColumnEndsAboveTheWand) {
+    // One that reaches down to the wand's button only at full spacing, and the tallest there can be.
+    const std::pair<std::string, std::string> columns[] = {
+        {"-Ac -2c -3c -4c -6c -8c Ks Qd Js 10d 9s 8d 7s 6d 5s", "5s"},
+        {"-Ac -2c -3c -4c -6c -8c Ks Qd Js 10d 9s 8d 7s 6d 5s 4d 3s 2d As", "As"},
+    };
+    for (const auto& [cards, top] : columns) {
+        player.Load({.columns = {"Kh Qs Jh", "", "", "", "", "", cards}});
+        player.Settle();
+        const Rect button = player.Find("WandButton").WorldBounds();
+        EXPECT_GE(player.View(top).GetNode().WorldBounds().y, button.Max().y) << top;
+        EXPECT_LT(player.Game().GetStackItem(6)->GetSpacing(), player.Game().GetStackItem(0)->GetSpacing()) << top;
+    }
+}
+
 TEST_F(TableTest, ChosenCardArtShowsAtOnce) {
     ThemeManager::Instance()->SetCardfront("3");
     ThemeManager::Instance()->SetCardback("Cardback02");
