@@ -99,6 +99,10 @@ void GameVictoryAnimationBaseWin::OnStart() {
     Enlarge();
     CanvasView::OnStart();
     OnPain();
+    if (clickToSkipText_ && captionLift_ > 0) {
+        Node& caption = clickToSkipText_->Transform();
+        caption.SetWorldPosition(caption.WorldPosition() + Vec3(0, captionLift_, 0));
+    }
 }
 
 void GameVictoryAnimationBaseWin::Enlarge() {

@@ -33,6 +33,8 @@ public:
     /// The factor by which the window enlarges itself, and with it the units of its template.
     float ScaleRate() const { return scaleRate_; }
     void SetScaleRate(float rate) { scaleRate_ = rate; }
+    /// Raises the "tap to skip" caption by that many screen pixels, as far as the toolbar has risen.
+    void SetCaptionLift(float pixels) { captionLift_ = pixels; }
     Node* RawParent() const { return rawParent_; }
     Vec3 RawScale() const { return rawScale_; }
     Quat RawRot() const { return rawRot_; }
@@ -77,6 +79,7 @@ private:
     float totalTimes_ = 8;
     Handle<Button> clickToSkipBtn_;
     float scaleRate_ = 1;
+    float captionLift_ = 0;
     Handle<Node> rawParent_;
     Vec3 rawScale_{0};
     Quat rawRot_{0, 0, 0, 0};

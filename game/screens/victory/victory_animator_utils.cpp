@@ -1,8 +1,12 @@
 #include "game/screens/victory/victory_animator_utils.h"
 
+#include <algorithm>
+
 #include "framework/core/tasks/engine_thread.h"
 #include "game/engine/driver/zazevovu_manager.h"
 #include "game/engine/views/share_data.h"
+#include "game/screens/hub/ui_controller.h"
+#include "game/screens/hud/ui_bottom.h"
 #include "platform/base/random.h"
 #include "platform/host/services.h"
 #include "platform/templates/template.h"
@@ -28,10 +32,18 @@ Task<> FinishAfter(Handle<GameVictoryAnimationBaseWin> window, Handle<Button> sk
     if (callback) callback();
 }
 
+/// How far a banner below the table has pushed the toolbar up, in screen pixels.
+float ToolbarLift(const Node& table) {
+    const UIController* const hub = UIController::Instance();
+    if (!hub || !hub->uiBottom) return 0;
+    return std::max(0.0F, hub->uiBottom->GetNode().WorldBounds().y - table.WorldBounds().y);
+}
+
 }  // namespace
 
 void Play(Node& parent, std::function<void()> onCompleteCallback, std::optional<int> id) {
     GameVictoryAnimationBaseWin& window = LoadVictory(parent, id ? *id : PerRun<Cycle>().NextId());
+    window.SetCaptionLift(ToolbarLift(parent));
     WonCards cards = GetOKQueuesSortPokerUI(ShareData::GetCardItems());
     Button& skip = LoadTapToSkip(parent);
     window.SetPokerUIAsync(std::move(cards.groups), *cards.parent, skip);

@@ -4,6 +4,7 @@
 
 #include "game/engine/views/share_data.h"
 #include "game/screens/hub/ui_controller.h"
+#include "game/screens/hud/ui_bottom.h"
 #include "game/screens/result/ui_game_complete.h"
 #include "game/screens/victory/game_victory_animation_base_win.h"
 #include "game/services/messages/msg_type.h"
@@ -46,6 +47,26 @@ TEST(WinAnimation, FourWinsPlayFourAnimationsWhichAnInstantSkipEndsCleanly) {
         ExpectANormalDeal(game);
     }
     EXPECT_THAT(played, testing::ElementsAre("Victory-VA-1", "Victory-VA-2", "Victory-VA-3", "Victory-VA-4"));
+}
+
+TEST(WinAnimation, TheSkipCaptionStaysClearOfTheToolbarWithOrWithoutABanner) {
+    test::GameHarness game;
+    const auto captionClearsTheToolbar = [&game] {
+        game.Win();
+        game.Step(2);
+        const Node& caption = *PlayingAnimation()->GetNode().FindDescendant("ClickToSkipText");
+        const Node& plate = *UIController::Instance()->uiBottom->GetNode().FindDescendant("Buttons");
+        return caption.WorldBounds().y > plate.WorldBounds().Max().y;
+    };
+    EXPECT_TRUE(captionClearsTheToolbar());
+
+    game.WriteAsset("Text/default.csv",
+                    "key,comment,value\nadm_provider,,maxm=1\nad_opts,,mediation=1;banner_on=1\nmaxm_ids,,maxm_b="
+                    "banner\nbanner_opts,,maxm_b=1");
+    game.Restart();
+    game.Wait(1);
+    ASSERT_TRUE(game.IsShown("Banner"));
+    EXPECT_TRUE(captionClearsTheToolbar());
 }
 
 class EachWinAnimation : public testing::TestWithParam<int> {};
