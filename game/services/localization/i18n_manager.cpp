@@ -37,6 +37,11 @@ void I18NManager::SetLanguage(std::string language) {
     if (setLanguageCallback_) setLanguageCallback_(language);
 }
 
+bool I18NManager::IsRightToLeft() const {
+    const Language* const language = FindLanguage(GetLanguage());
+    return language && game::IsRightToLeft(*language);
+}
+
 std::vector<std::string> I18NManager::GetSuportLanguages() const {
     std::vector<std::string> names;
     for (const Language& language : Languages()) names.emplace_back(language.name);

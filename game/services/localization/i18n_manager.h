@@ -26,6 +26,8 @@ public:
 
     void SetLanguage(std::string language);
     const std::string& GetLanguage() const { return sheets_.Language(); }
+    /// The current language is written from right to left.
+    bool IsRightToLeft() const;
 
     /// A missing text comes in English, or else is the key.
     std::string Localize(std::string_view key) const { return sheets_.Localize(key); }

@@ -80,6 +80,10 @@ const Language* FindLanguage(std::string_view name) {
     return FindBy(&Language::name, name);
 }
 
+bool IsRightToLeft(const Language& language) {
+    return language.tag == "ar" || language.tag == "he";
+}
+
 const Language* FindLanguageOfLocale(std::string_view locale) {
     return FindBy(&Language::tag, TagOfLocale(locale));
 }

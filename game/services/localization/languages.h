@@ -17,6 +17,8 @@ struct Language {
 std::span<const Language> Languages();
 
 const Language* FindLanguage(std::string_view name);
+/// Whether the language is written from right to left, so that a line of controls reads the other way round.
+bool IsRightToLeft(const Language& language);
 /// For a locale such as "pt-BR"; null when the game does not speak it.
 const Language* FindLanguageOfLocale(std::string_view locale);
 

@@ -1,6 +1,8 @@
 #include "game/screens/developer/ui_dev.h"
 #include "game/screens/options/ui_option.h"
+#include "game/services/localization/i18n_manager.h"
 #include "game/services/settings/gm_setting.h"
+#include "platform/ui/graphics/text.h"
 #include "tests/game/screens/screen_test.h"
 
 namespace test {
@@ -44,6 +46,35 @@ TEST_F(OptionsPage, TheLeftHandMirrorsTableAndToolbar) {
     EXPECT_LT(Find("UndoButton").WorldPosition().x, Find("HintButton").WorldPosition().x);
     EXPECT_LT(Find("HintButton").WorldPosition().x, Find("OptionsButton").WorldPosition().x);
     EXPECT_LT(GripOver(kStock).x, Device().screenSize.x / 7);
+}
+
+TEST_F(OptionsPage, RowsReadFromTheRightInArabicAndBackInEnglish) {
+    const auto xOf = [this](const std::string& path) { return Find(path).WorldBounds().Center().x; };
+    const auto rowReadsRightToLeft = [&] {
+        return xOf("SoundRow/Tile") > xOf("SoundRow/Label") && xOf("SoundRow/Label") > xOf("SoundRow/Switch") &&
+               xOf("LanguageRow/Value") > xOf("LanguageRow/Arrow") && Find("LanguageRow/Arrow").WorldScale().x < 0;
+    };
+    const float tileInEnglish = xOf("SoundRow/Tile");
+    EXPECT_FALSE(rowReadsRightToLeft());
+
+    I18NManager::Instance()->SetLanguage("Arabic");
+    Step(1);
+    EXPECT_TRUE(rowReadsRightToLeft());
+    const Rect row = Find("LanguageRow").WorldBounds();
+    for (const char* part : {"LanguageRow/Tile", "LanguageRow/Arrow"}) {
+        const Rect inside = Find(part).WorldBounds();
+        EXPECT_TRUE(row.Contains(inside.Min()) && row.Contains(inside.Max())) << part;
+    }
+    EXPECT_EQ(Get<Text>("SoundRow/Label").Style().horizontal, HorizontalAlignment::Right);
+
+    I18NManager::Instance()->SetLanguage("Hebrew");
+    Step(1);
+    EXPECT_TRUE(rowReadsRightToLeft());
+
+    I18NManager::Instance()->SetLanguage("English");
+    Step(1);
+    EXPECT_FALSE(rowReadsRightToLeft());
+    EXPECT_FLOAT_EQ(xOf("SoundRow/Tile"), tileInEnglish);
 }
 
 TEST_F(OptionsPage, DrawThreeAsksFirst) {

@@ -1,0 +1,71 @@
+#include "game/services/localization/right_to_left_mirror.h"
+
+#include "game/services/localization/i18n_manager.h"
+#include "platform/reflection/reflect.h"
+#include "platform/scene/node.h"
+#include "platform/ui/graphics/text.h"
+#include "platform/ui/layout/linear_layout.h"
+
+namespace game {
+namespace {
+
+/// Its own inverse, so that mirroring twice gives the layout of the template back.
+void MirrorPlace(Node& node) {
+    const Vec2 min = node.AnchorMin();
+    const Vec2 max = node.AnchorMax();
+    node.SetAnchors({1 - max.x, min.y}, {1 - min.x, max.y});
+    node.SetPivot({1 - node.Pivot().x, node.Pivot().y});
+    node.SetAnchoredPosition({-node.AnchoredPosition().x, node.AnchoredPosition().y});
+}
+
+void MirrorAlignment(Node& node) {
+    Text* const text = node.GetComponent<Text>();
+    if (!text) return;
+    TextStyle style = text->Style();
+    using enum HorizontalAlignment;
+    if (style.horizontal == Left || style.horizontal == Right) {
+        style.horizontal = style.horizontal == Left ? Right : Left;
+        text->SetStyle(style);
+    }
+}
+
+}  // namespace
+
+REFLECT(RightToLeftMirror) {
+    type.Base<Component>();
+    type.Field("flip", &RightToLeftMirror::flip_);
+    // Goes along when a mirrored node is cloned, which takes the mirrored layout with it.
+    type.Field("mirrored", &RightToLeftMirror::mirrored_);
+}
+
+void RightToLeftMirror::OnEnable() {
+    subscription_ = I18NManager::Instance()->HandleLocalizationChanged([this] { Refresh(); });
+    Refresh();
+}
+
+void RightToLeftMirror::Refresh() {
+    if (I18NManager::Instance()->IsRightToLeft() == mirrored_) return;
+    mirrored_ = !mirrored_;
+    Mirror();
+}
+
+void RightToLeftMirror::Mirror() const {
+    Node& node = GetNode();
+    if (flip_) {
+        // About the middle of its rectangle, wherever its pivot lies, so that it stays where it was.
+        const Vec3 scale = node.LocalScale();
+        const float shift = (1 - 2 * node.Pivot().x) * node.LocalRect().width * scale.x;
+        node.SetAnchoredPosition(node.AnchoredPosition() + Vec2(shift, 0));
+        node.SetLocalScale({-scale.x, scale.y, scale.z});
+        return;
+    }
+    // A row that lays itself out needs only to take its children in the other order.
+    HorizontalLayout* const row = node.GetComponent<HorizontalLayout>();
+    if (row) row->SetReversed(!row->IsReversed());
+    for (Node* child : node.Children()) {
+        if (!row) MirrorPlace(*child);
+        MirrorAlignment(*child);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/prelude.h"
+#include "platform/base/subscription.h"
+#include "platform/scene/component.h"
+
+namespace game {
+
+/// While the language is written from right to left, lays the children of its node out the other way round: each
+/// takes the mirrored place in its parent, or a horizontal layout takes them last first, and a text set flush left
+/// goes flush right and back. With `flip` it turns its own node about instead, for a picture that points along the
+/// line, such as an arrow. Children added later are not mirrored.
+class RightToLeftMirror : public Component {
+public:
+    static void Describe(TypeBuilder<RightToLeftMirror>& type);
+
+    bool IsMirrored() const { return mirrored_; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override { subscription_.Cancel(); }
+
+private:
+    void Refresh();
+    void Mirror() const;
+
+    bool flip_ = false;
+    bool mirrored_ = false;
+    Subscription subscription_;
+};
+
+}  // namespace game
