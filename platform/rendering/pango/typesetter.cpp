@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <span>
+
+#include <unicode/brkiter.h>
 
 #include "platform/text/utf8.h"
 
@@ -22,6 +25,51 @@ RichText Prepare(std::string_view text, bool readTags) {
     std::string valid = RepairUtf8(text);
     std::ranges::replace(valid, '\0', ' ');
     return readTags ? ParseRichText(valid) : RichText{std::move(valid)};
+}
+
+/// Kana are written only in Japanese. The text must be valid UTF-8.
+bool HasKana(std::string_view text) {
+    const char* const end = text.data() + text.size();
+    for (const char* at = text.data(); at < end; at = g_utf8_next_char(at)) {
+        const GUnicodeScript script = g_unichar_get_script(g_utf8_get_char(at));
+        if (script == G_UNICODE_SCRIPT_HIRAGANA || script == G_UNICODE_SCRIPT_KATAKANA) return true;
+    }
+    return false;
+}
+
+/// Japanese runs its words together, and a line may break between any two of its characters. Keeping the words
+/// of the dictionary whole makes lines break between words, as a reader expects. A word wider than the line still
+/// breaks where it must.
+void KeepJapaneseWordsWhole(const std::string& text, PangoAttrList& attributes) {
+    // Made once for each thread that sets text, as making one reads the rules.
+    thread_local const std::unique_ptr<icu::BreakIterator> words = [] {
+        UErrorCode error = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> made(
+            icu::BreakIterator::createWordInstance(icu::Locale::getJapanese(), error));
+        return U_SUCCESS(error) ? std::move(made) : nullptr;
+    }();
+    if (!words) return;
+    const icu::UnicodeString wide = icu::UnicodeString::fromUTF8(text);
+    words->setText(wide);
+
+    guint byte = 0;
+    for (int32_t start = words->first(), end = words->next(); end != icu::BreakIterator::DONE;
+         start = end, end = words->next()) {
+        std::string word;
+        wide.tempSubString(start, end - start).toUTF8String(word);
+        const int32_t kind = words->getRuleStatus();
+        const bool isWord = kind >= UBRK_WORD_KANA && kind < UBRK_WORD_IDEO_LIMIT;
+        if (isWord && wide.countChar32(start, end - start) > 1) {
+            PangoAttribute* const whole = pango_attr_allow_breaks_new(FALSE);
+            whole->start_index = byte;
+            whole->end_index = byte + static_cast<guint>(word.size());
+            pango_attr_list_insert(&attributes, whole);
+        }
+        byte += static_cast<guint>(word.size());
+    }
+    // The iterator holds on to its text, which dies here.
+    static const icu::UnicodeString kNothing;
+    words->setText(kNothing);
 }
 
 TextStyle Sanitize(TextStyle style) {
@@ -70,6 +118,7 @@ Typesetter::Typesetter(FontLibrary& fonts, std::string_view text, const TextStyl
 void Typesetter::ApplySpans() {
     const CResource<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
     pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(FALSE));
+    if (HasKana(rich_.text)) KeepJapaneseWordsWhole(rich_.text, *attributes.get());
     for (const RichText::Span& span : rich_.spans) {
         const auto add = [&](PangoAttribute* attribute) {
             attribute->start_index = static_cast<guint>(span.begin);

@@ -63,6 +63,23 @@ TEST_F(TextEngineTest, ShrinksSoonerThanBreakAWord) {
     EXPECT_FALSE(broken.fits);
 }
 
+TEST_F(TextEngineTest, JapaneseBreaksBetweenWordsNotInsideThem) {
+    // Characters 0-2, 3-4, 5-6, 8-9 and 14-15 each make a word.
+    const std::string text = "クリアするごとに王冠がもらえます";
+    const std::vector<int> inside = {1, 2, 4, 6, 9, 15};
+    const TextStyle style{.size = 30, .minSize = 30, .horizontal = HorizontalAlignment::Left};
+    int breaks = 0;
+    for (float width = 100; width <= 300; width += 10) {
+        const TextLayout layout = engine_.Layout(text, style, {width, 1000});
+        ASSERT_EQ(layout.characters.size(), 16U);
+        for (const int at : inside) {
+            EXPECT_EQ(layout.characters[at].y, layout.characters[at - 1].y) << "at " << at << " in " << width;
+        }
+        breaks += layout.lineCount - 1;
+    }
+    EXPECT_GT(breaks, 20);
+}
+
 TEST_F(TextEngineTest, AnEllipsisKeepsTheTextInItsBox) {
     const std::string text = "one two three four five six seven eight nine ten";
     for (const bool wrap : {false, true}) {
