@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include <unicode/brkiter.h>
 
@@ -37,10 +41,36 @@ bool HasKana(std::string_view text) {
     return false;
 }
 
-/// Japanese runs its words together, and a line may break between any two of its characters. Keeping the words
-/// of the dictionary whole makes lines break between words, as a reader expects. A word wider than the line still
-/// breaks where it must.
-void KeepJapaneseWordsWhole(const std::string& text, PangoAttrList& attributes) {
+/// Hiragana carry a phrase's endings and particles, which stay with what they follow.
+bool IsHiragana(gunichar character) {
+    return g_unichar_get_script(character) == G_UNICODE_SCRIPT_HIRAGANA;
+}
+
+/// Closing marks, small kana and the long vowel mark never begin a line.
+bool NeverBegins(gunichar character) {
+    switch (g_unichar_break_type(character)) {
+        case G_UNICODE_BREAK_CLOSE_PUNCTUATION:
+        case G_UNICODE_BREAK_CLOSE_PARANTHESIS:
+        case G_UNICODE_BREAK_EXCLAMATION:
+        case G_UNICODE_BREAK_INFIX_SEPARATOR:
+        case G_UNICODE_BREAK_NON_STARTER:
+        case G_UNICODE_BREAK_CONDITIONAL_JAPANESE_STARTER: return true;
+        default: return false;
+    }
+}
+
+bool IsKanji(gunichar character) {
+    return g_unichar_get_script(character) == G_UNICODE_SCRIPT_HAN;
+}
+
+/// A particle that closes a phrase when it follows a word written in kanji or katakana.
+bool IsParticle(gunichar character) {
+    constexpr std::u32string_view kParticles = U"をにがはでとへもの";
+    return kParticles.find(static_cast<char32_t>(character)) != std::u32string_view::npos;
+}
+
+/// Marks, by the byte at which each starts, the characters that follow another within a word of the dictionary.
+void MarkInsideWords(const std::string& text, std::vector<bool>& joined) {
     // Made once for each thread that sets text, as making one reads the rules.
     thread_local const std::unique_ptr<icu::BreakIterator> words = [] {
         UErrorCode error = U_ZERO_ERROR;
@@ -52,24 +82,68 @@ void KeepJapaneseWordsWhole(const std::string& text, PangoAttrList& attributes) 
     const icu::UnicodeString wide = icu::UnicodeString::fromUTF8(text);
     words->setText(wide);
 
-    guint byte = 0;
+    std::size_t byte = 0;
     for (int32_t start = words->first(), end = words->next(); end != icu::BreakIterator::DONE;
          start = end, end = words->next()) {
         std::string word;
         wide.tempSubString(start, end - start).toUTF8String(word);
         const int32_t kind = words->getRuleStatus();
-        const bool isWord = kind >= UBRK_WORD_KANA && kind < UBRK_WORD_IDEO_LIMIT;
-        if (isWord && wide.countChar32(start, end - start) > 1) {
-            PangoAttribute* const whole = pango_attr_allow_breaks_new(FALSE);
-            whole->start_index = byte;
-            whole->end_index = byte + static_cast<guint>(word.size());
-            pango_attr_list_insert(&attributes, whole);
+        if (kind >= UBRK_WORD_KANA && kind < UBRK_WORD_IDEO_LIMIT) {
+            for (const char* at = g_utf8_next_char(word.c_str()); *at != '\0'; at = g_utf8_next_char(at)) {
+                joined[byte + (at - word.c_str())] = true;
+            }
         }
-        byte += static_cast<guint>(word.size());
+        byte += word.size();
     }
     // The iterator holds on to its text, which dies here.
     static const icu::UnicodeString kNothing;
     words->setText(kNothing);
+}
+
+/// Japanese runs its words together, and a line may break between any two of its characters. Lines break instead
+/// where a phrase begins: never inside a word of the dictionary or a run of kanji, after a figure that counts with
+/// kanji, before a closing mark, nor before hiragana unless a space, a punctuation mark or a particle after kanji or
+/// katakana comes first. A phrase wider than the line
+/// makes the text shrink, as a long word does.
+void KeepJapanesePhrasesWhole(const std::string& text, PangoAttrList& attributes) {
+    if (text.empty()) return;
+    std::vector<bool> joined(text.size() + 1, false);
+    MarkInsideWords(text, joined);
+    // Which characters begin a phrase, looking at the one before and the one before that.
+    const char* const start = text.c_str();
+    gunichar earlier = 0;
+    for (const char *before = start, *at = g_utf8_next_char(start); *at != '\0';
+         before = at, at = g_utf8_next_char(at)) {
+        const gunichar previous = g_utf8_get_char(before);
+        const gunichar character = g_utf8_get_char(at);
+        const bool afterAPhrase = g_unichar_isspace(previous) || g_unichar_ispunct(previous) ||
+                                  (IsParticle(previous) && earlier != 0 && !IsHiragana(earlier));
+        const bool compound = IsKanji(character) && (IsKanji(previous) || g_unichar_isdigit(previous));
+        if (NeverBegins(character) || compound || (IsHiragana(character) && !afterAPhrase)) {
+            joined[at - start] = true;
+        }
+        earlier = previous;
+    }
+
+    // One attribute for each run of joined characters, from the character before the first of them: where two
+    // overlap, a break at the start of the later one would be allowed.
+    const auto keepWhole = [&attributes](std::pair<guint, guint> bytes) {
+        PangoAttribute* const whole = pango_attr_allow_breaks_new(FALSE);
+        whole->start_index = bytes.first;
+        whole->end_index = bytes.second;
+        pango_attr_list_insert(&attributes, whole);
+    };
+    std::optional<std::pair<guint, guint>> run;
+    for (const char *before = start, *at = start; *at != '\0'; before = at, at = g_utf8_next_char(at)) {
+        const auto byte = static_cast<guint>(at - start);
+        if (joined[byte]) {
+            if (!run) run.emplace(static_cast<guint>(before - start), byte);
+            run->second = static_cast<guint>(g_utf8_next_char(at) - start);
+        } else if (run) {
+            keepWhole(*std::exchange(run, std::nullopt));
+        }
+    }
+    if (run) keepWhole(*run);
 }
 
 TextStyle Sanitize(TextStyle style) {
@@ -118,7 +192,7 @@ Typesetter::Typesetter(FontLibrary& fonts, std::string_view text, const TextStyl
 void Typesetter::ApplySpans() {
     const CResource<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
     pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(FALSE));
-    if (HasKana(rich_.text)) KeepJapaneseWordsWhole(rich_.text, *attributes.get());
+    if (HasKana(rich_.text)) KeepJapanesePhrasesWhole(rich_.text, *attributes.get());
     for (const RichText::Span& span : rich_.spans) {
         const auto add = [&](PangoAttribute* attribute) {
             attribute->start_index = static_cast<guint>(span.begin);

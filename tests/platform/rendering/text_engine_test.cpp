@@ -63,21 +63,26 @@ TEST_F(TextEngineTest, ShrinksSoonerThanBreakAWord) {
     EXPECT_FALSE(broken.fits);
 }
 
-TEST_F(TextEngineTest, JapaneseBreaksBetweenWordsNotInsideThem) {
-    // Characters 0-2, 3-4, 5-6, 8-9 and 14-15 each make a word.
-    const std::string text = "クリアするごとに王冠がもらえます";
-    const std::vector<int> inside = {1, 2, 4, 6, 9, 15};
+TEST_F(TextEngineTest, JapaneseLinesBeginOnlyWherePhrasesDo) {
+    // Each with the characters, by index, that begin its phrases after the first.
+    const std::pair<std::string, std::set<int>> texts[] = {
+        {"クリアするごとに王冠がもらえます。", {8, 11}},
+        {"山札をタップしてカードをめくります。", {3, 8, 12}},
+    };
     const TextStyle style{.size = 30, .minSize = 30, .horizontal = HorizontalAlignment::Left};
-    int breaks = 0;
-    for (float width = 100; width <= 300; width += 10) {
-        const TextLayout layout = engine_.Layout(text, style, {width, 1000});
-        ASSERT_EQ(layout.characters.size(), 16U);
-        for (const int at : inside) {
-            EXPECT_EQ(layout.characters[at].y, layout.characters[at - 1].y) << "at " << at << " in " << width;
+    for (const auto& [text, phrases] : texts) {
+        int breaks = 0;
+        for (float width = 250; width <= 550; width += 10) {
+            const TextLayout layout = engine_.Layout(text, style, {width, 1000});
+            for (std::size_t at = 1; at < layout.characters.size(); ++at) {
+                if (layout.characters[at].y != layout.characters[at - 1].y) {
+                    EXPECT_TRUE(phrases.contains(static_cast<int>(at))) << text << " at " << at << " in " << width;
+                    ++breaks;
+                }
+            }
         }
-        breaks += layout.lineCount - 1;
+        EXPECT_GT(breaks, 10) << text;
     }
-    EXPECT_GT(breaks, 20);
 }
 
 TEST_F(TextEngineTest, AnEllipsisKeepsTheTextInItsBox) {
