@@ -161,6 +161,9 @@ void UIController::SetGameTheme() {
     // At once, so that a second change within the frame finds only the background in use.
     for (Node* former : themeParent->Children()) former->DestroyImmediately();
     background->SetParent(themeParent);
+    background->SetLocalPosition(Vec3(0));
+    background->SetLocalScale(Vec3(1));
+    background->SetOffsets({0, 0}, {0, 0});
 }
 
 Node* UIController::CreateBgTheme(std::string_view themeName) {

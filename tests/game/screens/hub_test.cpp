@@ -40,13 +40,19 @@ TEST_F(WindowHub, OnlyAToastOpensWhileTheGamePlaysItself) {
 }
 
 TEST_F(WindowHub, EveryBackgroundReplacesTheLastAndAMissingOneLeavesIt) {
-    WriteAsset("Text/theme.csv", *Assets().LoadText("Text/theme") + "Lost,19,Lost,0,0\n");
+    WriteAsset("Text/theme.csv", *Assets().LoadText("Text/theme") + "Lost,19,Lost,0,0\nShifted,20,Shifted,0,0\n");
+    WriteAsset("Prefabs/Theme/Shifted.json",
+               R"({"include": "Prefabs/Theme/Background", "position": [30, 40], "margins": [5, 6, 7, 8]})");
     Restart();
     ThemeManager& themes = *ThemeManager::Instance();
     for (const ThemeData& theme : themes.GetThemeDatas()) {
         themes.SetTheme(theme.id);
         ASSERT_EQ(Hub().themeParent->ChildCount(), 1);
-        EXPECT_EQ(Hub().themeParent->Child(0).Name(), theme.id == "Lost" ? "Theme18" : theme.id);
+        const Node& background = Hub().themeParent->Child(0);
+        EXPECT_EQ(background.Name(), theme.id == "Lost" ? "Theme18" : theme.id);
+        EXPECT_EQ(background.LocalPosition(), Vec3(0));
+        EXPECT_EQ(background.OffsetMin(), Vec2(0));
+        EXPECT_EQ(background.OffsetMax(), Vec2(0));
     }
 }
 
