@@ -53,15 +53,18 @@ void LevelManager::CacheLevetCount(int difficulty) {
 
 std::optional<std::vector<int>> LevelManager::GetLevelsCount(int difficulty) {
     if (!simpleSQLManager_) return std::nullopt;
-    auto ids = simpleSQLManager_->QueryInts(Format("SELECT W.Id FROM {0} W ORDER BY W.Id", TableName(difficulty)));
+    const std::string query = Format("SELECT W.Id FROM {0} W ORDER BY W.Id", TableName(difficulty));
+    kLog.Debug("sql: {0}", query);
+    auto ids = simpleSQLManager_->QueryInts(query);
     if (ids) kLog.Debug("{0} : {1}", difficulty, ids->size());
     return ids;
 }
 
 std::optional<Level> LevelManager::GetLevel(int difficulty, int code) {
     if (!simpleSQLManager_) return std::nullopt;
-    const auto rows = simpleSQLManager_->QueryLevels(
-        Format("SELECT W.Id, W.Cards FROM {0} W WHERE W.Id = {1}", TableName(difficulty), code));
+    const std::string query = Format("SELECT W.Id, W.Cards FROM {0} W WHERE W.Id = {1}", TableName(difficulty), code);
+    kLog.Debug("sql: {0}", query);
+    const auto rows = simpleSQLManager_->QueryLevels(query);
     if (!rows || rows->empty() || !rows->front().IsPlayable()) return std::nullopt;
 
     kLog.Debug("[Level] Next: index: {0} , difficult : {1}", code, difficulty);
