@@ -80,7 +80,7 @@ Routine ZazevovuManager::DoAutoComplete() {
             co_await WaitSeconds(kAutoCompleteInterval);
             if (cardsSent++ % kAutoCompleteMovesPerSound == 0) PlaySound(SoundRes::cards_flip);
         } else if (!game.GetTable().Stock().IsEmpty()) {
-            game.MainStackTouch();
+            if (game.MainStackTouch() > 0) game.TestAfterMove();
             game.GetGameScore().AddStep();
         } else {
             game.SetAutoPlay(false);
