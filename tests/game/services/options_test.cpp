@@ -4,6 +4,7 @@
 #include "game/services/localization/localized_text.h"
 #include "game/services/messages/event_manager.h"
 #include "game/services/player/player_manager.h"
+#include "game/services/settings/gm_setting.h"
 #include "game/services/settings/setting_manager.h"
 #include "game/services/sound/sound_manager.h"
 #include "game/services/themes/theme_manager.h"
@@ -22,6 +23,42 @@ class OptionsTest : public testing::Test, public test::TestRuntime {
 protected:
     OptionsTest() { SettingManager::Instance()->Init(); }
 };
+
+TEST_F(OptionsTest, AFreshStoreGivesTheDefaultsAndOnlyAStoredOneIsTrue) {
+    const SettingManager& settings = *SettingManager::Instance();
+    const auto options = [&] {
+        return std::vector<bool>{settings.Hint(),           settings.Sound(),         settings.Draw3(),
+                                 settings.LeftHand(),       settings.Notification(),  settings.MagicWand(),
+                                 settings.ShowCardCounts(), settings.ToggleToolbar(), settings.AutoComplete()};
+    };
+    EXPECT_THAT(options(), ElementsAre(true, true, false, false, true, false, true, false, true));
+    EXPECT_EQ(settings.Language(), "");
+    EXPECT_EQ(settings.Theme(), "Theme01");
+    EXPECT_EQ(settings.Cardback(), "Cardback01");
+    EXPECT_EQ(settings.Cardfront(), "1");
+
+    for (const char* key : {"Setting_Hint", "Setting_Draw3", "Setting_AutoComplete"}) Prefs().SetInt(key, 2);
+    Prefs().SetInt("Setting_LeftHand", 1);
+    SettingManager::Instance()->Init();
+    EXPECT_THAT(options(), ElementsAre(false, true, false, true, true, false, true, false, false));
+}
+
+TEST_F(OptionsTest, ASetterStoresAndAnnouncesEvenAnUnchangedValue) {
+    SettingManager& settings = *SettingManager::Instance();
+    int announced = 0;
+    EventManager::AddListener(MsgType::UI_SettingTheme, settings, [&](const Message&) { ++announced; });
+    EventManager::AddListener(MsgType::UI_GMSettingChanged, settings, [&](const Message&) { ++announced; });
+
+    settings.SetTheme("Theme01");
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(Prefs().GetString("Setting_Theme"), "Theme01");
+
+    GMSetting::Instance()->Save({.AutoRun = true});
+    EXPECT_EQ(announced, 2);
+    EXPECT_TRUE(GMSetting::Instance()->AutoRun);
+    EXPECT_FALSE(Prefs().HasKey("setting_GMEnable"));
+    EXPECT_FALSE(Prefs().HasKey("setting_DebugNotifcation"));
+}
 
 TEST_F(OptionsTest, ACatalogueIsSortedAndSurvivesShortLinesAndCarriageReturns) {
     WriteAsset("Text/theme.csv", "id,sort,res,isLock,star\r\nC,3,c,2,x\r\n\r\nbroken,1\r\nA,1,a,1,250\r\n");
