@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "framework/core/log/log.h"
 #include "framework/core/tasks/engine_thread.h"
 #include "framework/views/loading/view_loading.h"
 
@@ -23,6 +24,7 @@ Task<> UntypedUIPool::Run(const StepProgress& progress) {
 Node& UntypedUIPool::CloneOrigin(const Type& viewType, Node* holder) {
     if (!origin_) {
         origin_ = ViewUtils::LoadView(viewType, UIViewPath(), false);
+        Log::Assert(static_cast<bool>(origin_), "not found orgin uiview:{0}", UIViewPath());
         origin_->Transform().SetParent(holder);
         origin_->Transform().SetActive(false);
     }
