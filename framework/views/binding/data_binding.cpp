@@ -59,12 +59,18 @@ void ApplyDataToUI(IView& view, const ViewDataBase& data) {
 
 void SetValueWithData(IView& view, const ViewDataBase& dt, const Member& member, Candidates childTran) {
     const Value value = ReadMember(view, dt, member);
-    const auto bind = [&](const AutoBindToUIAttribute& binding) {
+    const auto warnOfNone = [&] {
         if (value.IsNone() && IsProperty(member) && Application::IsDebugPlayer()) {
             Log::Warn("get property val is null,property name:{0}", member.name);
         }
+    };
+    // A member without markers is bound by its own name; its warning comes before the lookup, the others' before
+    // each value that is shown.
+    const auto bind = [&](const AutoBindToUIAttribute& binding, bool isDefault) {
+        if (isDefault) warnOfNone();
         const std::string name = binding.UIViewName.value_or(member.name);
         if (ISetUIValue* const target = FindTarget(view, name, childTran)) {
+            if (!isDefault) warnOfNone();
             ShowValue(*target, member, value);
         } else if (binding.IsRequired && !member.Has<OptionalBindToUIAttribute>()) {
             NoUIForData(view, name, dt);
@@ -72,8 +78,8 @@ void SetValueWithData(IView& view, const ViewDataBase& dt, const Member& member,
     };
 
     const auto bindings = member.FindMarkers<AutoBindToUIAttribute>();
-    if (bindings.empty()) bind(AutoBindToUIAttribute());
-    for (const AutoBindToUIAttribute* binding : bindings) bind(*binding);
+    if (bindings.empty()) bind(AutoBindToUIAttribute(), true);
+    for (const AutoBindToUIAttribute* binding : bindings) bind(*binding, false);
 }
 
 void NoUIForData(const IView& view, std::string_view uiName, const ViewDataBase& data) {

@@ -64,6 +64,8 @@ void SetWidgetViewValue(IView* view, const Value& value) {
     Log::Assert(view != nullptr, "gui view is null");
     Log::Assert(!value.IsNone(), "value is null");
 
+    // The first kind that the node has takes the value, also when it shows that already: a slider or a toggle
+    // carries its own image here, which would take the value for a sprite's path.
     const Node& node = view->Transform();
     if (TrySet(node, value, SetSliderValue)) return;
     if (TrySet(node, value, SetTextValue)) return;

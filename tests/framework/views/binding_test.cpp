@@ -28,6 +28,9 @@ struct MixerData : ViewDataBase {
         type.Property("Broken", [](const MixerData&) -> int { throw std::runtime_error("no luck"); });
         type.Property("Volume", [](const MixerData& data) { return data.volume; });
         type.Property("Mute", [](const MixerData&) { return false; });
+        type.Property("Nothing", [](const MixerData&) { return std::optional<std::string>(); })
+            .Mark<AutoBindToUIAttribute>("Score")
+            .Mark<AutoBindToUIAttribute>("Gone", false, false);
         type.Event("Sold", &MixerData::sold);
         type.Event("Unheard", &MixerData::sold);
     }
@@ -134,6 +137,15 @@ TEST_F(BoundView, MembersReachTheirNodesPastThoseThatFail) {
     app.Step();
     EXPECT_EQ(app.Logged("load sprite fail:"), 1) << "the slider's and the toggle's images are left alone";
     EXPECT_EQ(app.Logged("load sprite fail:Art/none.png => ViewName: Icon"), 1);
+}
+
+TEST_F(BoundView, ADebugPlayerIsWarnedOfPropertiesWithoutValue) {
+    AppSetting::Default().IsDebugPlayer = true;
+    view->SetUIDirt();
+    app.Step();
+    EXPECT_EQ(app.Logged("get property val is null,property name:Nothing"), 1) << "only where a node shows it";
+    EXPECT_EQ(app.Logged("get property val is null,property name:Broken"), 1) << "by its own name, found or not";
+    EXPECT_EQ(app.Logged("中找到UI节点 [Gone]"), 0);
 }
 
 TEST_F(BoundView, ThreeChangesGiveOneRepaint) {
