@@ -36,7 +36,9 @@ REFLECT(TabController) {
 
 void TabController::SetSelectedIndex(int index) {
     if (tabs_.empty()) return;
-    selected_ = std::clamp(index, 0, Count() - 1);
+    const int clamped = std::clamp(index, 0, Count() - 1);
+    if (clamped == selected_) return;
+    selected_ = clamped;
     tabs_[selected_].Toggle->SetIsOn(true);
 }
 
@@ -74,7 +76,10 @@ void TabController::SetShowStatus(const TabData& tab, bool show) {
 
 void TabController::InitTabContoller() {
     Log::Assert(!tabs_.empty(), "TabData is null");
-    for (const TabData& tab : tabs_) tab.Toggle->SetIsOn(tab.Index == selected_);
+    for (int i = 0; i < Count(); ++i) {
+        tabs_[i].Index = i;
+        tabs_[i].Toggle->SetIsOn(i == selected_);
+    }
     for (const TabData& tab : tabs_) {
         tab.Toggle->onValueChanged.Add(*this,
                                        [this, index = tab.Index](bool on) { OnSelectedGroupChanged(index, on); });

@@ -28,7 +28,8 @@ public:
 
     /// A tab that the player chooses counts from the moment that its page is ready.
     int SelectedIndex() const { return selected_; }
-    /// The index is clamped.
+    /// The index is clamped. The index that is selected already changes nothing, even while another tab waits for
+    /// its page.
     void SetSelectedIndex(int index);
 
     /// Reports the selected tab again, for a listener that has just come.

@@ -91,6 +91,8 @@ TEST(TabController, ReportsATabOnceItsPageIsReadyUnlessItWasLeft) {
     slow.ready = false;
     app.Tap("T1");
     EXPECT_THAT(chooser.heard, ElementsAre(2, 0));
+    tabs.SetSelectedIndex(0);
+    EXPECT_TRUE(app.IsShown("Page1") && !app.IsShown("Page0"));
     slow.ready = true;
     app.Step();
     tabs.SetSelectedIndex(-1);
