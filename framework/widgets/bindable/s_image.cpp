@@ -12,21 +12,21 @@ REFLECT(SImage) {
 }
 
 void SImage::SetUIWithValue(const Value& value) {
-    const bool isSprite = value.Is<SpritePtr>();
-    const std::string path = isSprite ? "" : value.ToString();
-    const bool isNewPath = std::exchange(imagePath_, path) != path;
-    if (path.empty()) {
-        SetSprite(isSprite ? value.As<SpritePtr>() : nullptr);
-    } else if (isNewPath) {
-        ViewUtils::SetImageValue(*this, path);
+    if (value.Is<SpritePtr>()) {
+        imagePath_.reset();
+        return SetSprite(value.As<SpritePtr>());
     }
+    const std::string path = value.ToString();
+    if (std::exchange(imagePath_, path) == path) return;
+    if (path.empty()) return SetSprite(nullptr);
+    ViewUtils::SetImageValue(*this, path);
 }
 
 void SImage::SetMultipleSprite(std::string_view multipleName, std::string_view spriteName) {
     const std::vector<SpritePtr> sprites = ResUtils::LoadAllAsset<Sprite>(multipleName);
     const auto found = std::ranges::find(sprites, spriteName, &Sprite::name);
     SetSprite(found == sprites.end() ? nullptr : *found);
-    imagePath_.clear();
+    imagePath_.reset();
 }
 
 }  // namespace KDX

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,8 @@ class SImage : public BindableWidget<Image> {
 public:
     static void Describe(TypeBuilder<SImage>& type);
 
-    /// Takes a sprite or the path of one; none or an empty path clears the image. The same path is loaded once.
+    /// Takes a sprite or the path of one; none or an empty path clears the image. The same path, and so a first none,
+    /// changes nothing: the template's sprite stays until a path comes.
     void SetUIWithValue(const Value& value) override;
     /// The sprite, not its path.
     Value GetValue() const override { return GetSprite(); }
@@ -21,7 +23,8 @@ public:
     void SetMultipleSprite(std::string_view multipleName, std::string_view spriteName);
 
 private:
-    std::string imagePath_;
+    /// As last bound; an empty path for none. Unknown after a sprite was given directly.
+    std::optional<std::string> imagePath_{std::in_place};
 };
 
 }  // namespace KDX

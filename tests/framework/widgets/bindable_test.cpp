@@ -54,6 +54,10 @@ TEST(SImage, LoadsEachNewPathOnce) {
     for (const char* path : {"Art/a.png", "Art/none.png", "Art/none.png"}) image.SetUIWithValue(path);
     EXPECT_EQ(app.Logged("load sprite fail:"), 1);
     EXPECT_EQ(image.GetSprite()->name, "a");
+    auto& unbound = Add<SImage>();
+    unbound.SetSprite(image.GetSprite());
+    unbound.SetUIWithValue({});
+    EXPECT_EQ(unbound.GetSprite(), image.GetSprite());
 
     image.SetMultipleSprite("Art/a.png", "b");
     EXPECT_EQ(image.GetSprite()->name, "b");
