@@ -92,6 +92,7 @@ void Calendar::PaintHeader(const CalendarData& data, DateTime firstDay) {
         ViewUtils::GetChildNotNull<NoSelectedButton>(this, button).SetEnable(isInRange, isInRange);
     };
     auto& month = ViewUtils::GetChildNotNull<CanvasView>(this, "mMonthText");
+    // Strictly after: a range that begins on the first has no moment in the month before.
     offer("LeftBtn", firstDay > data.startDay);
     offer("RightBtn", firstDay.AddMonths(1) <= data.endDay);
     month.SetUIWithValue(data.Show.ToString("yyyy-MMM", Device().locale));
