@@ -15,6 +15,7 @@ Component* SceneSingletonSlot::FindOrCreate(const Type& type) {
             type.FullName()));
         return nullptr;
     }
+    const std::scoped_lock lock(lock_);
     if (instance_) return instance_;
 
     std::vector<Component*> found = CurrentScene().FindComponents<Component>();

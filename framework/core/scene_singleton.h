@@ -1,5 +1,8 @@
 #pragma once
 
+#include <atomic>
+#include <mutex>
+
 #include "platform/host/services.h"
 #include "platform/reflection/reflect.h"
 #include "platform/scene/component.h"
@@ -13,14 +16,16 @@ public:
     void NoteDestroyed() { applicationIsQuitting_ = true; }
 
 private:
+    std::recursive_mutex lock_;  // Recursive: the creation hook of a new instance may ask for it.
     platform::Handle<platform::Component> instance_;
-    bool applicationIsQuitting_ = false;
+    std::atomic<bool> applicationIsQuitting_ = false;
 };
 
 }  // namespace KDX::detail
 
 /// The base of a manager that lives in the scene: `class SoundManager : public Singleton<SoundManager>`.
-/// Its `Describe` names `Component` as the base. For the main thread only.
+/// Its `Describe` names `Component` as the base. Ask from the main thread, where the scene lives; a lock per
+/// type still keeps two callers from making two.
 template <class T>
 class Singleton : public platform::Component {
 public:
