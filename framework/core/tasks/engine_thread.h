@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <type_traits>
 #include <utility>
@@ -30,6 +31,14 @@ using platform::WhenAll;
 template <std::invocable Read>
 [[nodiscard]] Task<> WaitNotNull(Read read) {
     return WaitUntil([read = std::move(read)] { return static_cast<bool>(read()); });
+}
+
+/// Until the value, as it was given, is set: at the first frame's test for one that is, and never for a null
+/// pointer. A handle is tested every frame, so one whose target dies before then waits on.
+template <class T>
+    requires(!std::invocable<T>)
+[[nodiscard]] Task<> WaitNotNull(T value) {
+    return WaitUntil([value = std::move(value)] { return static_cast<bool>(value); });
 }
 
 /// The result of `function`. An exception is logged, and the result is then the default value.

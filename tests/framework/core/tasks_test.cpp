@@ -55,14 +55,20 @@ TEST_F(FrameworkTasks, GuardedWorkLogsItsErrorAndEnds) {
     EXPECT_EQ(log->Count("KDX.KDXException: "), 2);
 }
 
-TEST_F(FrameworkTasks, WaitNotNullSeesALaterValue) {
+TEST_F(FrameworkTasks, WaitNotNullSeesALaterValueOrTheOneGiven) {
     Handle<Node> node;
     const Task<> wait = WaitNotNull([&] { return node; });
-    app.Step(2);
+    const Task<> given = WaitNotNull(view);
+    const Task<> none = WaitNotNull(static_cast<Node*>(nullptr));
+    EXPECT_FALSE(given.IsDone());
+    app.Step();
+    EXPECT_TRUE(given.IsDone());
+    app.Step();
     EXPECT_FALSE(wait.IsDone());
     node = &view->GetNode();
     app.Step();
     EXPECT_TRUE(wait.IsDone());
+    EXPECT_FALSE(none.IsDone());
 }
 
 TEST_F(FrameworkTasks, DelaysFollowGameTimeOrFrames) {
