@@ -105,7 +105,7 @@ void CreateFile(const std::filesystem::path& filePath, std::string_view content)
 
 Routine SetTexture(Handle<Image> uiImage, std::string textureLocalUrl) {
     constexpr std::string_view kScheme = "file:///";
-    if (!textureLocalUrl.starts_with(kScheme)) textureLocalUrl.insert(0, kScheme);
+    if (textureLocalUrl.find(kScheme) == std::string::npos) textureLocalUrl.insert(0, kScheme);
 
     const HttpResponse response = co_await SendWebRequest({.url = textureLocalUrl, .allowFile = true});
     console::Info(response.error);
