@@ -92,10 +92,11 @@ void MainLoop::RunFrame() {
 
 void MainLoop::DrawIfChanged() {
     CurrentStage().Draw(next_);
-    if (!std::exchange(needsRepaint_, false) && next_ == shown_) return;
+    const bool isWhole = std::exchange(needsRepaint_, false);
+    if (!isWhole && next_ == shown_) return;
 
+    renderer_.Render(next_, display_.GetLetterbox(), isWhole ? nullptr : &shown_);
     std::swap(shown_, next_);
-    renderer_.Render(shown_, display_.GetLetterbox());
     display_.Present();
 }
 

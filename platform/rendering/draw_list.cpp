@@ -23,6 +23,18 @@ bool IsVisible(const Quad& quad) {
     return !bounds.IsEmpty() && (!quad.clip || (!quad.clip->IsEmpty() && bounds.Overlaps(*quad.clip)));
 }
 
+/// The pixels that a quad may paint.
+Rect PaintedBy(const Quad& quad) {
+    const Rect bounds = BoundsOf(quad.corners);
+    return quad.clip ? bounds.Intersection(*quad.clip) : bounds;
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    if (a.IsEmpty()) return b;
+    if (b.IsEmpty()) return a;
+    return Rect::FromMinMax(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+}
+
 }  // namespace
 
 Rect BoundsOf(const Corners& corners) {
@@ -39,6 +51,32 @@ void DrawList::Add(Quad quad, const Material* material) {
     if (!material) return;
     if (materials_.empty() || materials_.back() != *material) materials_.push_back(*material);
     item.material = materials_.size() - 1;
+}
+
+std::optional<Rect> ChangedArea(const DrawList& before, const DrawList& after) {
+    if (before.Background() != after.Background() || before.ScreenPass() || after.ScreenPass() ||
+        !std::ranges::equal(before.Materials(), after.Materials())) {
+        return std::nullopt;
+    }
+
+    // Quads drawn in the same order on both sides paint the same pixels; anything between the equal start and the
+    // equal end may have moved, appeared, gone or changed its place in the order.
+    const std::span<const DrawList::Item> old = before.Items();
+    const std::span<const DrawList::Item> now = after.Items();
+    const std::size_t start = std::ranges::mismatch(old, now).in1 - old.begin();
+    std::size_t end = 0;
+    while (start + end < old.size() && start + end < now.size() &&
+           old[old.size() - 1 - end] == now[now.size() - 1 - end]) {
+        ++end;
+    }
+
+    Rect area;
+    for (const auto& side : {old, now}) {
+        for (const DrawList::Item& item : side.subspan(start, side.size() - end - start)) {
+            area = Union(area, PaintedBy(item.quad));
+        }
+    }
+    return area;
 }
 
 void DrawList::Clear() {

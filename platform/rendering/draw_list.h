@@ -71,4 +71,8 @@ private:
     Color background_ = kBlack;
 };
 
+/// Where `after` may look different from `before`, in screen pixels: empty when they are equal, and none when
+/// anything may differ (another background, other materials or a screen pass, which reads the whole picture).
+std::optional<Rect> ChangedArea(const DrawList& before, const DrawList& after);
+
 }  // namespace platform

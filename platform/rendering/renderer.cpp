@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <map>
+#include <optional>
+#include <stdexcept>
 
 #include "platform/base/console.h"
 #include "platform/base/overloaded.h"
@@ -16,6 +18,9 @@ using Vertex = QuadBatcher::Vertex;
 
 constexpr const char* kSpriteShader = "void main() { gl_FragColor = texture2D(u_texture, v_uv) * v_color; }";
 constexpr Rgba kOpaqueWhite{255, 255, 255, 255};
+
+/// Of the screen's area. Beyond it, painting part of the picture saves too little to be worth the bookkeeping.
+constexpr float kLargestRepaint = 0.5F;
 
 struct PixelRect {
     int x = 0;
@@ -51,13 +56,16 @@ class Renderer::Device {
 public:
     Device();
 
-    void Render(const DrawList& list, const Letterbox& letterbox);
+    void Render(const DrawList& list, const Letterbox& letterbox, const DrawList* last);
     Bitmap ReadBack() const;
 
     gl::TextureCache textures;
     int drawCallCount = 0;
 
 private:
+    bool KeepsPicture(const Letterbox& letterbox);
+    std::optional<Rect> RepaintArea(const DrawList& last, const DrawList& list) const;
+    void CopyToWindow() const;
     void BeginFrame(Color background, bool isCovered);
     void DrawBatch(const QuadBatcher::Batch& batch);
     void DrawScreenPass(const Material& material);
@@ -72,6 +80,13 @@ private:
     const TexturePtr white_ = Texture::FromBitmap(Bitmap({2, 2}, kOpaqueWhite));
     std::map<ShaderPtr, gl::ProgramName> programs_;
     Letterbox letterbox_{{1, 1}, {1, 1}};
+
+    // The picture is painted here and copied to the window, whose back buffer loses it with every swap.
+    const gl::FramebufferName picture_{gl::Generate(glGenFramebuffers)};
+    const gl::RenderbufferName pictureColor_{gl::Generate(glGenRenderbuffers)};
+    PixelSize pictureSize_;
+    /// In window pixels: the only part painted this frame. None for all of it.
+    std::optional<Rect> repaint_;
 };
 
 Renderer::Device::Device() {
@@ -83,24 +98,67 @@ Renderer::Device::Device() {
     glDisable(GL_DITHER);
 }
 
-void Renderer::Device::Render(const DrawList& list, const Letterbox& letterbox) {
+void Renderer::Device::Render(const DrawList& list, const Letterbox& letterbox, const DrawList* last) {
+    const bool isKept = KeepsPicture(letterbox);
     letterbox_ = letterbox;
+    repaint_ = isKept && last ? RepaintArea(*last, list) : std::nullopt;
     drawCallCount = 0;
     textures.Sweep();
 
-    const QuadBatcher batcher(list, letterbox);
-    for (const QuadBatcher::Batch& batch : batcher.Batches()) textures.Preload(batch.state.texture);  // All at once.
+    if (!repaint_ || !repaint_->IsEmpty()) {
+        const QuadBatcher batcher(list, letterbox);
+        for (const QuadBatcher::Batch& batch : batcher.Batches())
+            textures.Preload(batch.state.texture);  // All at once.
 
-    BeginFrame(list.Background(), batcher.CoversScreen());
-    for (const QuadBatcher::Batch& batch : batcher.Batches()) DrawBatch(batch);
-    if (list.ScreenPass()) DrawScreenPass(*list.ScreenPass());
+        BeginFrame(list.Background(), batcher.CoversScreen());
+        for (const QuadBatcher::Batch& batch : batcher.Batches()) DrawBatch(batch);
+        if (list.ScreenPass()) DrawScreenPass(*list.ScreenPass());
+    }
+    CopyToWindow();
+}
+
+/// Binds the picture for painting, and tells whether it still holds the last one, pixel for pixel.
+bool Renderer::Device::KeepsPicture(const Letterbox& letterbox) {
+    glBindFramebuffer(GL_FRAMEBUFFER, picture_);
+    if (letterbox.window == pictureSize_) return letterbox == letterbox_;
+
+    glBindRenderbuffer(GL_RENDERBUFFER, pictureColor_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, letterbox.window.width, letterbox.window.height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pictureColor_);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw std::runtime_error("The GL driver cannot paint into a picture of the window's size");
+    }
+    pictureSize_ = letterbox.window;
+    return false;
+}
+
+/// Empty when nothing visible changed.
+std::optional<Rect> Renderer::Device::RepaintArea(const DrawList& last, const DrawList& list) const {
+    const std::optional<Rect> changed = ChangedArea(last, list);
+    if (!changed || changed->IsEmpty()) return changed;
+
+    // Whole pixels, and one more all round for the edges that sampling softens.
+    const Rect viewport = letterbox_.Viewport();
+    const Rect area = Rect::FromMinMax(glm::floor(letterbox_.ToWindow(changed->Min())) - 1.0F,
+                                       glm::ceil(letterbox_.ToWindow(changed->Max())) + 1.0F)
+                          .Intersection(viewport);
+    if (area.width * area.height > kLargestRepaint * viewport.width * viewport.height) return std::nullopt;
+    return area;
+}
+
+void Renderer::Device::CopyToWindow() const {
+    const auto [width, height] = letterbox_.window;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture_);
 }
 
 void Renderer::Device::BeginFrame(Color background, bool isCovered) {
     const PixelRect viewport = Snap(letterbox_.Viewport());
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
 
-    if (PixelSize{viewport.width, viewport.height} != letterbox_.window) {
+    if (!repaint_ && PixelSize{viewport.width, viewport.height} != letterbox_.window) {
         SetClip(std::nullopt);
         Clear(kBlack);
     }
@@ -139,12 +197,16 @@ void Renderer::Device::DrawTriangles(std::span<const Vertex> vertices) {
 }
 
 void Renderer::Device::SetClip(const std::optional<Rect>& clip) const {
-    SetEnabled(GL_SCISSOR_TEST, clip.has_value());
-    if (!clip) return;
-    const Rect visible = clip->Intersection(Rect::FromMinMax({}, letterbox_.ScreenSize()));
-    const PixelRect box =
-        Snap(Rect::FromMinMax(letterbox_.ToWindow(visible.Min()), letterbox_.ToWindow(visible.Max())));
-    glScissor(box.x, box.y, box.width, box.height);
+    std::optional<Rect> box = repaint_;
+    if (clip) {
+        const Rect visible = clip->Intersection(Rect::FromMinMax({}, letterbox_.ScreenSize()));
+        const Rect inWindow = Rect::FromMinMax(letterbox_.ToWindow(visible.Min()), letterbox_.ToWindow(visible.Max()));
+        box = repaint_ ? inWindow.Intersection(*repaint_) : inWindow;
+    }
+    SetEnabled(GL_SCISSOR_TEST, box.has_value());
+    if (!box) return;
+    const PixelRect pixels = Snap(*box);
+    glScissor(pixels.x, pixels.y, pixels.width, pixels.height);
 }
 
 /// Leaves unit 0 active, for the quad's own texture.
@@ -201,8 +263,8 @@ Renderer::Renderer() : device_(std::make_unique<Device>()) {}
 
 Renderer::~Renderer() = default;
 
-void Renderer::Render(const DrawList& list, const Letterbox& letterbox) {
-    device_->Render(list, letterbox);
+void Renderer::Render(const DrawList& list, const Letterbox& letterbox, const DrawList* last) {
+    device_->Render(list, letterbox, last);
 }
 
 Bitmap Renderer::ReadBack() const {

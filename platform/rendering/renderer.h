@@ -14,7 +14,8 @@ public:
     ~Renderer();
 
     /// Fills the window's back buffer. A material whose shader does not build is reported once, and left out.
-    void Render(const DrawList& list, const Letterbox& letterbox);
+    /// Given the list of the last call, only what changed since is painted again; the rest is kept from then.
+    void Render(const DrawList& list, const Letterbox& letterbox, const DrawList* last = nullptr);
 
     /// The picture of the last `Render`, without the bars. Call it before the display presents.
     Bitmap ReadBack() const;

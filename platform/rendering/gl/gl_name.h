@@ -35,7 +35,17 @@ inline void DeleteBuffer(GLuint name) {
     glDeleteBuffers(1, &name);
 }
 
+inline void DeleteFramebuffer(GLuint name) {
+    glDeleteFramebuffers(1, &name);
+}
+
+inline void DeleteRenderbuffer(GLuint name) {
+    glDeleteRenderbuffers(1, &name);
+}
+
 using TextureName = Name<DeleteTexture>;
+using FramebufferName = Name<DeleteFramebuffer>;
+using RenderbufferName = Name<DeleteRenderbuffer>;
 using BufferName = Name<DeleteBuffer>;
 using ShaderName = Name<glDeleteShader>;
 using ProgramName = Name<glDeleteProgram>;

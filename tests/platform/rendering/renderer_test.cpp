@@ -24,8 +24,8 @@ TexturePtr Plain(Color color) {
 
 class RendererTest : public testing::Test {
 protected:
-    void Render(PixelSize screen = {64, 64}) {
-        renderer_.Render(list_, {screen, display_.GetLetterbox().window});
+    void Render(PixelSize screen = {64, 64}, const DrawList* last = nullptr) {
+        renderer_.Render(list_, {screen, display_.GetLetterbox().window}, last);
         picture_ = renderer_.ReadBack();
     }
 
@@ -75,6 +75,33 @@ TEST_F(RendererTest, ClipsInsideALetterbox) {
     EXPECT_THAT(At(16, 32), Shows(kRed));
     EXPECT_THAT(At(15, 32), Shows(kBlue));
     EXPECT_THAT(At(16, 31), Shows(kBlue));
+}
+
+TEST_F(RendererTest, PaintsOnlyWhatChangedSinceTheLastList) {
+    list_.SetBackground(kBlue);
+    list_.Add({.corners = CornersOf({0, 0, 16, 16}), .color = kRed});
+    list_.Add({.corners = CornersOf({32, 32, 16, 16}), .color = kGreen});
+    Render();
+
+    const DrawList last = list_;
+    list_.Clear();
+    list_.SetBackground(kBlue);
+    list_.Add({.corners = CornersOf({0, 0, 16, 16}), .color = kRed});
+    list_.Add({.corners = CornersOf({40, 8, 16, 16}), .color = kGreen});
+    Render({64, 64}, &last);
+    EXPECT_THAT(At(8, 8), Shows(kRed));
+    EXPECT_THAT(At(36, 36), Shows(kBlue));
+    EXPECT_THAT(At(44, 12), Shows(kGreen));
+
+    // What the last list says is there is taken on trust: outside the change, the picture is not painted again.
+    DrawList claimed = list_;
+    claimed.Add({.corners = CornersOf({0, 48, 8, 8}), .color = kRed});
+    list_.Add({.corners = CornersOf({0, 48, 8, 8}), .color = kRed});
+    list_.Add({.corners = CornersOf({56, 56, 8, 8}), .color = kGreen});
+    claimed.Add({.corners = CornersOf({56, 56, 8, 8}), .color = kRed});
+    Render({64, 64}, &claimed);
+    EXPECT_THAT(At(4, 52), Shows(kBlue));
+    EXPECT_THAT(At(60, 60), Shows(kGreen));
 }
 
 TEST_F(RendererTest, AMuchReducedTextureIsAveraged) {
