@@ -37,31 +37,38 @@ std::string AssetDownloader::DataAsText(std::string_view data) {
 }
 
 void AssetDownloader::DownloadContent(std::string url, float delay, int retry, TextCallback callback) {
-    Download({.url = std::move(url), .isContent = true, .delay = delay, .retry = retry}, std::move(callback));
+    Download(true, std::move(url), delay, retry, false, std::move(callback));
 }
 
 void AssetDownloader::DownloadFile(std::string url, float delay, int retry, TextCallback callback) {
-    Download({.url = std::move(url), .delay = delay, .retry = retry}, std::move(callback));
+    Download(false, std::move(url), delay, retry, false, std::move(callback));
 }
 
 void AssetDownloader::DownloadFileDisableCache(std::string url, float delay, int retry, TextCallback callback) {
-    Download({.url = std::move(url), .delay = delay, .retry = retry, .disableCache = true}, std::move(callback));
+    Download(false, std::move(url), delay, retry, true, std::move(callback));
 }
 
 bool AssetDownloader::IsTaskExisted(std::string_view key) const {
     return std::ranges::find(taskList_, key, &DownloadTask::hashKey) != taskList_.end();
 }
 
-void AssetDownloader::Download(DownloadTask task, TextCallback callback) {
-    task.hashKey = AdUtils::Md5Sum(task.url);
-    if (const auto queued = std::ranges::find(taskList_, task.hashKey, &DownloadTask::hashKey);
+void AssetDownloader::Download(bool isContent, std::string url, float delay, int retry, bool disableCache,
+                               TextCallback callback) {
+    std::string key = AdUtils::Md5Sum(url);
+    if (const auto queued = std::ranges::find_if(
+            taskList_, [&](const DownloadTask& task) { return task.hashKey == key && task.isContent == isContent; });
         queued != taskList_.end()) {
         queued->callbacks.push_back(std::move(callback));
-        kLog.Debug("AssetDownloader Task already existed, url: {0}", task.url);
+        kLog.Debug("AssetDownloader Task already existed, url: {0}", url);
         return;
     }
-    task.callbacks.push_back(std::move(callback));
-    taskList_.push_back(std::move(task));
+    taskList_.push_back({.url = std::move(url),
+                         .isContent = isContent,
+                         .delay = delay,
+                         .retry = retry,
+                         .disableCache = disableCache,
+                         .hashKey = std::move(key)});
+    taskList_.back().callbacks.push_back(std::move(callback));
     if (!isRunning_) StartRoutine(Run());
 }
 

@@ -12,7 +12,8 @@
 namespace QK {
 
 /// Downloads one thing at a time, in the order of asking, and keeps files in the data folder under the MD5 of their
-/// address. Calls for an address that is queued already share its transfer.
+/// address. Calls for an address that is queued already for the same kind of answer share its transfer; a call for
+/// the other kind waits for a transfer of its own, so that nobody takes a body for a path or a path for a body.
 ///
 /// `retry` is the number of further transfers after a failure. When they fail too, no callback is called.
 class AssetDownloader final : public Singleton<AssetDownloader> {
@@ -34,6 +35,9 @@ public:
     /// The same: a GET never has the "100-continue" handshake that this leaves out.
     void DownloadFileDisableCache(std::string url, float delay, int retry, TextCallback callback);
 
+    /// What the three above call: the callback gets the body as text when `isContent`, else the file's path.
+    void Download(bool isContent, std::string url, float delay, int retry, bool disableCache, TextCallback callback);
+
     /// The key of an address is its `Md5Sum`.
     bool IsTaskExisted(std::string_view key) const;
 
@@ -49,7 +53,6 @@ private:
         std::vector<TextCallback> callbacks;
     };
 
-    void Download(DownloadTask task, TextCallback callback);
     Routine Run();
     void OnReqFinishCallback(const std::string& result);
     void OnReqErrorCallback(std::string_view error);

@@ -65,6 +65,18 @@ TEST_F(SelfPromotion, CallersShareATransferAndARetryKeepsItsPlace) {
     EXPECT_THAT(files, ElementsAre(file, file));
 }
 
+TEST_F(SelfPromotion, ATextAndAFileOfOneAddressEachGetTheirOwnAnswer) {
+    const std::string url = server.Url("/campaigns.json");
+    std::string text;
+    Downloader().DownloadContent(url, 0, 0, [&](const std::string& body) { text = body; });
+    Download("/campaigns.json", 0);
+    Wait(1);
+    EXPECT_THAT(RequestedPaths(), ElementsAre("/campaigns.json", "/campaigns.json"));
+    EXPECT_THAT(text, StartsWith("{"));
+    ASSERT_THAT(files, ElementsAre(AssetDownloader::GetCachedAssetFilePath(url)));
+    EXPECT_EQ(ReadFile(files[0]), text);
+}
+
 TEST_F(SelfPromotion, NeitherAFailedWriteNorADroppedConnectionCountsAsCachedOrStopsTheQueue) {
     std::filesystem::create_directories(Device().dataFolder / Utils::Md5Sum(server.Url("/crowns.png")) / "in the way");
     server.Truncate("/classic.png", "half of a picture");
