@@ -16,6 +16,7 @@ REFLECT(Component) {
 }
 
 void Component::SetEnabled(bool enabled) {
+    if (enabled != enabled_) Scene::NoteShapeChange();
     enabled_ = enabled;
     SyncRunning();
 }

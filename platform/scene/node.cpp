@@ -86,6 +86,7 @@ std::string Node::Path() const {
 
 void Node::SetActive(bool active) {
     if (destroyed_) return;
+    if (active != active_) Scene::NoteShapeChange();
     active_ = active;
     RefreshActivation();
 }
@@ -140,6 +141,7 @@ std::unique_ptr<Node> Node::Detach() {
     std::unique_ptr<Node> self = std::move(*place);
     siblings.erase(place);
     parent_ = nullptr;
+    Scene::NoteShapeChange();
     return self;
 }
 
@@ -178,6 +180,7 @@ void Node::SetSiblingIndex(int index) {
     } else {
         std::rotate(to, from, from + 1);
     }
+    Scene::NoteShapeChange();
 }
 
 void Node::SetAsLastSibling() {
@@ -206,6 +209,7 @@ Component& Node::AddComponent(const Type& type) {
     }
     Component& component = *components_.emplace_back(dynamic_cast<Component*>(type.Create().release()));
     component.node_ = this;
+    Scene::NoteShapeChange();
     component.Create();
     component.SyncRunning();
     return component;
@@ -233,6 +237,7 @@ DormantTree::DormantTree(std::string name, Node* parent) : root_(new Node(std::m
     root_->dormant_ = true;
     root_->parent_ = parent;
     root_->Siblings().emplace_back(root_);
+    Scene::NoteShapeChange();
 }
 
 DormantTree::~DormantTree() {
@@ -241,6 +246,7 @@ DormantTree::~DormantTree() {
 
 Node& DormantTree::Wake() {
     root_->dormant_ = false;
+    Scene::NoteShapeChange();
     root_->RefreshActivation();
     return *root_;
 }

@@ -128,6 +128,7 @@ void Scene::DestroyNow(Component& component) {
     const auto place = std::ranges::find_if(siblings, [&](const auto& other) { return other.get() == &component; });
     graveyard_.push_back(std::move(*place));
     siblings.erase(place);
+    NoteShapeChange();
 }
 
 }  // namespace platform

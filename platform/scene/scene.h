@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -50,9 +51,14 @@ public:
     void DeliverQuit();
     void DestroyAll();
 
+    /// Changes, in any scene, whenever a node is added, removed, moved or switched on or off, or a component is
+    /// added, removed, enabled or disabled: what was gathered from the trees under the same number still holds.
+    static std::uint64_t ShapeRevision() { return shapeRevision_; }
+
 private:
     friend class Component;
     friend class Node;
+    friend class DormantTree;
 
     void NoteRunning(Component& component);
     void CallRunning(void (Component::*hook)());
@@ -60,7 +66,9 @@ private:
     void ScheduleDestruction(Object& nodeOrComponent) { doomed_.emplace_back(&nodeOrComponent); }
     void DestroyNow(Node& node);
     void DestroyNow(Component& component);
+    static void NoteShapeChange() { ++shapeRevision_; }
 
+    static inline std::uint64_t shapeRevision_ = 0;  // The main thread's, like the scene.
     Node::List roots_;
     // These may hold components that have stopped running; the end of the frame weeds them out.
     std::vector<Component*> running_;

@@ -1,6 +1,9 @@
 #include "platform/ui/layout/layout.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/base/console.h"
@@ -11,6 +14,13 @@ namespace platform {
 namespace {
 
 using Controllers = std::vector<UiComponent*>;
+
+/// For each root, the layout components of its tree in the order in which they apply (none for an inactive one),
+/// as of one shape of the scene.
+struct LayoutPlan {
+    std::optional<std::uint64_t> shape;
+    std::vector<std::pair<Node*, Controllers>> trees;
+};
 
 void Collect(const Node& node, Controllers& controllers) {
     // A node must have its own size before it shares that out among its children.
@@ -27,20 +37,38 @@ void Collect(const Node& node, Controllers& controllers) {
     }
 }
 
+void Apply(const Controllers& controllers) {
+    for (const Axis axis : {Axis::Horizontal, Axis::Vertical}) {
+        for (UiComponent* controller : controllers) console::RunGuarded([&] { controller->ApplyLayout(axis); });
+    }
+}
+
 }  // namespace
 
 void UpdateLayout() {
-    for (Node* root : CurrentScene().Roots()) {
-        if (root->IsActiveInHierarchy()) RebuildLayout(*root);
+    // Gathering the components walks every active node, which costs more than most frames' layout itself.
+    LayoutPlan& plan = PerRun<LayoutPlan>();
+    if (plan.shape != Scene::ShapeRevision()) {
+        plan.trees.clear();
+        for (Node* root : CurrentScene().Roots()) {
+            Controllers& controllers = plan.trees.emplace_back(root, Controllers()).second;
+            if (root->IsActiveInHierarchy()) Collect(*root, controllers);
+        }
+        plan.shape = Scene::ShapeRevision();
+    }
+    for (auto& [root, controllers] : plan.trees) {
+        if (plan.shape == Scene::ShapeRevision()) {
+            Apply(controllers);
+        } else if (root->IsActiveInHierarchy()) {
+            RebuildLayout(*root);  // A layout before this one has changed the scene's shape.
+        }
     }
 }
 
 void RebuildLayout(Node& node) {
     Controllers controllers;
     Collect(node, controllers);
-    for (const Axis axis : {Axis::Horizontal, Axis::Vertical}) {
-        for (UiComponent* controller : controllers) console::RunGuarded([&] { controller->ApplyLayout(axis); });
-    }
+    Apply(controllers);
 }
 
 SizeHint SizeHintOf(const Node& node, Axis axis) {
