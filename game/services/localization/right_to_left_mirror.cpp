@@ -4,6 +4,7 @@
 #include "platform/reflection/reflect.h"
 #include "platform/scene/node.h"
 #include "platform/ui/graphics/text.h"
+#include "platform/ui/layout/grid_layout.h"
 #include "platform/ui/layout/linear_layout.h"
 
 namespace game {
@@ -59,11 +60,14 @@ void RightToLeftMirror::Mirror() const {
         node.SetLocalScale({-scale.x, scale.y, scale.z});
         return;
     }
-    // A row that lays itself out needs only to take its children in the other order.
+    // A row that lays itself out needs only to take its children in the other order, and a grid to fill its rows
+    // from the other end; either places its children anew in every frame.
     HorizontalLayout* const row = node.GetComponent<HorizontalLayout>();
     if (row) row->SetReversed(!row->IsReversed());
+    GridLayout* const grid = node.GetComponent<GridLayout>();
+    if (grid) grid->SetRightToLeft(!grid->IsRightToLeft());
     for (Node* child : node.Children()) {
-        if (!row) MirrorPlace(*child);
+        if (!row && !grid) MirrorPlace(*child);
         MirrorAlignment(*child);
     }
 }

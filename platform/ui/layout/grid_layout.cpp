@@ -12,6 +12,7 @@ REFLECT(GridLayout) {
     type.Field("cellSize", &GridLayout::cellSize_);
     type.Field("spacing", &GridLayout::spacing_);
     type.Field("columns", &GridLayout::columns_);
+    type.Field("rightToLeft", &GridLayout::rightToLeft_);
 }
 
 SizeHint GridLayout::GetSizeHint(Axis axis) {
@@ -26,8 +27,11 @@ void GridLayout::ApplyLayout(Axis axis) {
     const int columns = ColumnCount();
     const float cell = cellSize_[IndexOf(axis)];
     const float start = StartOf(axis, Extent(axis, count));
+    // A short last row lines up under the columns of the full rows above it.
+    const int lastColumn = std::min(columns, count) - 1;
     for (int i = 0; i < count; ++i) {
-        const int line = axis == Axis::Horizontal ? i % columns : i / columns;
+        const bool horizontal = axis == Axis::Horizontal;
+        const int line = horizontal ? (rightToLeft_ ? lastColumn - i % columns : i % columns) : i / columns;
         Place(*items[i], axis, start + static_cast<float>(line) * (cell + spacing_[IndexOf(axis)]), cell);
     }
 }

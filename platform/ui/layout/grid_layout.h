@@ -4,7 +4,8 @@
 
 namespace platform {
 
-/// Gives the children one size and sets them row by row, from the top left.
+/// Gives the children one size and sets them row by row, from the top left, or from the top right for a script
+/// read from right to left.
 class GridLayout : public LayoutGroup {
 public:
     static void Describe(TypeBuilder<GridLayout>& type);
@@ -19,6 +20,10 @@ public:
     int Columns() const { return columns_; }
     void SetColumns(int columns) { columns_ = columns; }
 
+    /// With true, each row fills from its right end. The rows still run from the top.
+    bool IsRightToLeft() const { return rightToLeft_; }
+    void SetRightToLeft(bool rightToLeft) { rightToLeft_ = rightToLeft; }
+
     SizeHint GetSizeHint(Axis axis) override;
     void ApplyLayout(Axis axis) override;
 
@@ -30,6 +35,7 @@ private:
     Vec2 cellSize_{100};
     Vec2 spacing_{0};
     int columns_ = 0;
+    bool rightToLeft_ = false;
 };
 
 }  // namespace platform

@@ -50,12 +50,22 @@ TEST_F(OptionsPage, TheLeftHandMirrorsTableAndToolbar) {
 
 TEST_F(OptionsPage, RowsReadFromTheRightInArabicAndBackInEnglish) {
     const auto xOf = [this](const std::string& path) { return Find(path).WorldBounds().Center().x; };
+    // The knob of a switch that is on sits at the end where the line finishes.
+    const auto knobAtTheEnd = [&](bool rightToLeft) {
+        const float knob = xOf("SoundRow/Switch/Knob") - xOf("SoundRow/Switch");
+        return Settings().Sound() == (rightToLeft ? knob < 0 : knob > 0);
+    };
     const auto rowReadsRightToLeft = [&] {
         return xOf("SoundRow/Tile") > xOf("SoundRow/Label") && xOf("SoundRow/Label") > xOf("SoundRow/Switch") &&
-               xOf("LanguageRow/Value") > xOf("LanguageRow/Arrow") && Find("LanguageRow/Arrow").WorldScale().x < 0;
+               xOf("LanguageRow/Value") > xOf("LanguageRow/Arrow") && Find("LanguageRow/Arrow").WorldScale().x < 0 &&
+               xOf("UIOption/BackButton") > xOf("UIOption/Title") &&
+               Find("UIOption/BackButton/Icon").WorldScale().x < 0 && knobAtTheEnd(true) &&
+               Find("SoundRow/Switch/On/Tick").WorldScale().x > 0;
     };
     const float tileInEnglish = xOf("SoundRow/Tile");
     EXPECT_FALSE(rowReadsRightToLeft());
+    EXPECT_TRUE(knobAtTheEnd(false));
+    EXPECT_LT(xOf("UIOption/BackButton"), xOf("UIOption/Title"));
 
     I18NManager::Instance()->SetLanguage("Arabic");
     Step(1);
@@ -67,6 +77,12 @@ TEST_F(OptionsPage, RowsReadFromTheRightInArabicAndBackInEnglish) {
     }
     EXPECT_EQ(Get<Text>("SoundRow/Label").Style().horizontal, HorizontalAlignment::Right);
 
+    const bool sound = Settings().Sound();
+    Tap("SoundRow/Switch");
+    Wait(kWindowSeconds);
+    EXPECT_NE(Settings().Sound(), sound);
+    EXPECT_TRUE(knobAtTheEnd(true));
+
     I18NManager::Instance()->SetLanguage("Hebrew");
     Step(1);
     EXPECT_TRUE(rowReadsRightToLeft());
@@ -74,7 +90,26 @@ TEST_F(OptionsPage, RowsReadFromTheRightInArabicAndBackInEnglish) {
     I18NManager::Instance()->SetLanguage("English");
     Step(1);
     EXPECT_FALSE(rowReadsRightToLeft());
+    EXPECT_TRUE(knobAtTheEnd(false));
     EXPECT_FLOAT_EQ(xOf("SoundRow/Tile"), tileInEnglish);
+}
+
+TEST_F(OptionsPage, TheToolbarReadsFromTheRightInArabicAndTheLeftHandTurnsItAgain) {
+    const auto xOf = [this](const std::string& path) { return Find(path).WorldPosition().x; };
+    const float stockInEnglish = GripOver(kStock).x;
+    I18NManager::Instance()->SetLanguage("Arabic");
+    Click("BackButton");
+    Settle();
+    EXPECT_LT(xOf("UndoButton"), xOf("HintButton"));
+    EXPECT_LT(xOf("HintButton"), xOf("OptionsButton"));
+    EXPECT_FLOAT_EQ(GripOver(kStock).x, stockInEnglish);
+
+    Click("OptionsButton");
+    Click("LeftHandRow/Switch");
+    Click("BackButton");
+    Settle();
+    EXPECT_GT(xOf("UndoButton"), xOf("HintButton"));
+    EXPECT_GT(xOf("HintButton"), xOf("OptionsButton"));
 }
 
 TEST_F(OptionsPage, DrawThreeAsksFirst) {
@@ -170,6 +205,21 @@ TEST_F(StatisticsPage, SumsTheModesAndResetsOnlyAfterAYes) {
     EXPECT_THAT(Figures("All"), ElementsAre("All games", "0", "0", "0", "0%", "0", "0", "0", "0"));
     Click("OkButton");
     EXPECT_FALSE(IsShown("UIStatistics"));
+}
+
+TEST_F(StatisticsPage, TheTableReadsFromTheRightInArabic) {
+    I18NManager::Instance()->SetLanguage("Arabic");
+    Click("PlayButton");
+    Click("StatisticsButton");
+    const auto xOf = [this](const std::string& path) { return Find(path).WorldBounds().Center().x; };
+    EXPECT_GT(xOf("WonLine/Icon"), xOf("WonLine/Label"));
+    EXPECT_GT(xOf("WonLine/Label"), xOf("All/Won"));
+    EXPECT_GT(xOf("All/Won"), xOf("Draw1/Won"));
+    EXPECT_GT(xOf("Draw1/Won"), xOf("Draw3/Won"));
+    EXPECT_FLOAT_EQ(xOf("Highlight"), xOf("All"));
+    EXPECT_EQ(Get<Text>("WonLine/Label").Style().horizontal, HorizontalAlignment::Right);
+    const Rect table = Find("Figures").WorldBounds();
+    EXPECT_TRUE(table.Contains(Find("Draw3").WorldBounds().Min()));
 }
 
 using DeveloperWindow = ScreenTest;

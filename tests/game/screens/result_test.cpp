@@ -155,6 +155,32 @@ TEST_F(Calendar, OffersThisMonthUpToTodayAndAllOfTheLastAndExplainsItselfOnce) {
     EXPECT_EQ(TextOf("UIDaily/Month"), "December");
 }
 
+TEST_F(Calendar, TheWeekRunsFromTheRightInArabicAndTheMonthsTurnThatWay) {
+    GetClock().SetNow({2026, 1, 10, 9});
+    QKPrefs::SetBool("ShowDailyGuide", true);
+    I18NManager::Instance()->SetLanguage("Arabic");
+    Hub().ShowDaily(std::nullopt);
+    Wait(kWindowSeconds);
+    const auto xOf = [this](const std::string& path) { return Find(path).WorldBounds().Center().x; };
+    for (const char* first : {"Weekday0", "Cell0", "Cell35"}) {
+        EXPECT_GT(xOf(first), xOf("UIDaily/Calendar")) << first;
+    }
+    EXPECT_FLOAT_EQ(xOf("Cell0"), xOf("Weekday0"));
+    EXPECT_FLOAT_EQ(xOf("Cell7"), xOf("Cell0"));
+    EXPECT_GT(Find("Cell0").WorldPosition().y, Find("Cell7").WorldPosition().y);
+    EXPECT_GT(xOf("Cell0"), xOf("Cell1"));
+    EXPECT_GT(xOf("UIDaily/Previous"), xOf("UIDaily/Next"));
+    EXPECT_GT(xOf("UIDaily/BackButton"), xOf("UIDaily/Guide"));
+
+    // January 2026 begins on a Thursday, whose column is still the fifth.
+    Tap(Find("Cell14").WorldBounds().Center());
+    EXPECT_TRUE(IsShown("Cell13/Selected"));
+    const std::string january = TextOf("UIDaily/Month");
+    Click("UIDaily/Previous");
+    EXPECT_NE(TextOf("UIDaily/Month"), january);
+    EXPECT_TRUE(IsShown("Cell31/Selected"));
+}
+
 TEST_F(Calendar, TheHiddenCodeOpensDeveloperModeWhoseAutoPlayWinsAnEasyDeal) {
     QKPrefs::SetBool("ShowDailyGuide", true);
     Hub().ShowDaily(std::nullopt);

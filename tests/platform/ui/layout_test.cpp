@@ -1,6 +1,7 @@
 #include "platform/ui/layout/layout.h"
 
 #include "platform/ui/graphics/text.h"
+#include "platform/ui/layout/grid_layout.h"
 #include "platform/ui/layout/linear_layout.h"
 #include "tests/platform/ui/ui_fixture.h"
 
@@ -22,6 +23,24 @@ TEST_F(Layout, ARowAlignsReversesAndSkips) {
     Get<LinearLayout>("Row").SetReversed(true);
     RebuildLayout(Find("Row"));
     EXPECT_THAT(BoundsOf("A"), IsRect(370, 20, 100, 100));
+}
+
+TEST_F(Layout, AGridFillsItsRowsFromEitherSideAndKeepsTheirOrderDownwards) {
+    Show(R"({"name": "Grid", "anchor": "bottom-left", "size": [200, 130], "components": {
+             "GridLayout": {"cellSize": 60, "spacing": 10, "columns": 3}},
+             "children": [{"name": "Cell{i}", "repeat": 5}]})");
+    const auto columnsOf = [this] {
+        std::vector<float> x;
+        for (int i = 0; i < 5; ++i) x.push_back(BoundsOf("Cell" + std::to_string(i)).x);
+        return x;
+    };
+    EXPECT_THAT(columnsOf(), testing::ElementsAre(0, 70, 140, 0, 70));
+    EXPECT_GT(BoundsOf("Cell0").y, BoundsOf("Cell3").y);
+
+    Get<GridLayout>("Grid").SetRightToLeft(true);
+    RebuildLayout(Find("Grid"));
+    EXPECT_THAT(columnsOf(), testing::ElementsAre(140, 70, 0, 140, 70));
+    EXPECT_GT(BoundsOf("Cell0").y, BoundsOf("Cell3").y);
 }
 
 TEST_F(Layout, RoomGoesToMinimumsThenPreferencesThenWeights) {
