@@ -171,6 +171,8 @@ TEST_F(Calendar, TheWeekRunsFromTheRightInArabicAndTheMonthsTurnThatWay) {
     EXPECT_GT(xOf("Cell0"), xOf("Cell1"));
     EXPECT_GT(xOf("UIDaily/Previous"), xOf("UIDaily/Next"));
     EXPECT_GT(xOf("UIDaily/BackButton"), xOf("UIDaily/Guide"));
+    EXPECT_GT(xOf("Bronze"), xOf("Gold"));
+    EXPECT_GT(Find("Bronze/Days").WorldScale().x, 0);
 
     // January 2026 begins on a Thursday, whose column is still the fifth.
     Tap(Find("Cell14").WorldBounds().Center());
