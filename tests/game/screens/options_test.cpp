@@ -59,8 +59,7 @@ TEST_F(OptionsPage, RowsReadFromTheRightInArabicAndBackInEnglish) {
         return xOf("SoundRow/Tile") > xOf("SoundRow/Label") && xOf("SoundRow/Label") > xOf("SoundRow/Switch") &&
                xOf("LanguageRow/Value") > xOf("LanguageRow/Arrow") && Find("LanguageRow/Arrow").WorldScale().x < 0 &&
                xOf("UIOption/BackButton") > xOf("UIOption/Title") &&
-               Find("UIOption/BackButton/Icon").WorldScale().x < 0 && knobAtTheEnd(true) &&
-               Find("SoundRow/Switch/On/Tick").WorldScale().x > 0;
+               Find("UIOption/BackButton/Icon").WorldScale().x < 0 && knobAtTheEnd(true);
     };
     const float tileInEnglish = xOf("SoundRow/Tile");
     EXPECT_FALSE(rowReadsRightToLeft());
@@ -77,11 +76,13 @@ TEST_F(OptionsPage, RowsReadFromTheRightInArabicAndBackInEnglish) {
     }
     EXPECT_EQ(Get<Text>("SoundRow/Label").Style().horizontal, HorizontalAlignment::Right);
 
+    // The switch takes taps where it is drawn, and its tick is not mirrored.
     const bool sound = Settings().Sound();
-    Tap("SoundRow/Switch");
-    Wait(kWindowSeconds);
+    Click("SoundRow/Switch");
     EXPECT_NE(Settings().Sound(), sound);
     EXPECT_TRUE(knobAtTheEnd(true));
+    if (!Settings().Sound()) Click("SoundRow/Switch");
+    EXPECT_GT(Find("SoundRow/Switch/On/Tick").WorldScale().x, 0);
 
     I18NManager::Instance()->SetLanguage("Hebrew");
     Step(1);
