@@ -17,13 +17,32 @@ namespace {
 // How much of a covered face-up card's height shows.
 constexpr float kFullSpacing = 0.46666667F;
 constexpr float kTightSpacing = 0.3888889F;
-// What a column that is too tall even at the tight spacing may go down to; the indices still show.
-constexpr float kTightestSpacing = 0.3F;
+// What a column that is too tall even at the tight spacing may go down to; the rank still shows. The tallest column
+// needs it at 3:4, where the cards are largest for the height.
+constexpr float kTightestSpacing = 0.2F;
+// The felt that is left between a column and what stands up from the toolbar, as a part of a card's height.
+constexpr float kClearance = 0.04F;
 
 /// Where the room for the columns ends, in screen pixels.
 float FloorOfTable() {
     const UIController* const hub = UIController::Instance();
     return hub ? hub->uiBottom->arrow->WorldPosition().y : 0;
+}
+
+/// What the node and whatever shows below it cover, in screen pixels: a badge may stick out of its button.
+Rect ShownBounds(const Node& node) {
+    Rect bounds = node.WorldBounds();
+    for (const Node* child : node.Children()) {
+        if (!child->IsActive()) continue;
+        const Rect inner = ShownBounds(*child);
+        bounds = Rect::FromMinMax(glm::min(bounds.Min(), inner.Min()), glm::max(bounds.Max(), inner.Max()));
+    }
+    return bounds;
+}
+
+/// Lengths along a column are in the units of its parent, as its cards' places are.
+float ParentScale(const Node& node) {
+    return node.Parent() ? node.Parent()->WorldScale().y : 1;
 }
 
 }  // namespace
@@ -59,7 +78,7 @@ std::string StackItem::ResizeMessage(int stackId) {
 
 void StackItem::OnStart() {
     if (MaxLayoutHeight() != 0 || !IsColumn(GetId())) return;
-    MaxLayoutHeight() = static_cast<int>((GetNode().WorldPosition().y - FloorOfTable()) / GetNode().WorldScale().y);
+    MaxLayoutHeight() = static_cast<int>((GetNode().WorldPosition().y - FloorOfTable()) / ParentScale(GetNode()));
 }
 
 void StackItem::SetCardItemsToLast(const std::vector<CardItem*>& views) {
@@ -139,16 +158,21 @@ void StackItem::LayoutCards() const {
 }
 
 int StackItem::LayoutHeight() const {
-    const int limit = MaxLayoutHeight();
+    int height = MaxLayoutHeight();
     const UIController* const hub = UIController::Instance();
-    const Node* const wand = hub && hub->uiBottom ? hub->uiBottom->WandButton() : nullptr;
-    if (!wand || !wand->IsActiveInHierarchy()) return limit;
+    if (!hub || !hub->uiBottom) return height;
     const Node& node = GetNode();
     const Vec3 top = node.WorldPosition();  // The column's top-left corner.
     const float right = top.x + Card::Metrics().width * node.WorldScale().x;
-    const Rect button = wand->WorldBounds();
-    if (button.Max().x <= top.x || button.x >= right || node.WorldScale().y <= 0) return limit;
-    return std::min(limit, static_cast<int>((top.y - button.Max().y) / node.WorldScale().y));
+    const float scale = ParentScale(node);
+    for (const Node* part : hub->uiBottom->PartsAboveTheBar()) {
+        if (!part || !part->IsActiveInHierarchy() || scale <= 0) continue;
+        const Rect covered = ShownBounds(*part);
+        if (covered.Max().x <= top.x || covered.x >= right) continue;
+        const float room = (top.y - covered.Max().y) / scale - kClearance * Card::Metrics().height;
+        height = std::min(height, static_cast<int>(room));
+    }
+    return height;
 }
 
 float StackItem::FittedSpacing(int height) const {

@@ -70,7 +70,7 @@ protected:
 
 private:
     void HandleReLayoutCards() { ReLayoutCards(); }
-    /// `MaxLayoutHeight`, or less for a column that runs down to the wand's button.
+    /// `MaxLayoutHeight`, or less for a column that runs down to the star count or the wand's button.
     int LayoutHeight() const;
     /// The tight spacing, or less for a column that does not fit even so.
     float FittedSpacing(int height) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "game/prelude.h"
@@ -35,6 +36,10 @@ public:
 
     /// The wand's round button, which stands over the last column.
     const Node* WandButton() const { return magicWandTrans_.Get(); }
+    /// What stands up from the toolbar into the table: the star count and the wand's button. Null for one not bound.
+    std::array<const Node*, 2> PartsAboveTheBar() const {
+        return {starText_ ? starText_->GetNode().Parent() : nullptr, WandButton()};
+    }
 
     /// The toolbar's handle. The columns of cards end above it.
     Handle<Node> arrow;

@@ -208,7 +208,7 @@ TEST_F(TableTest, TheTallestColumnIsTightenedStaysPlayableAndRelaxesAgain) {
 TEST_F(TableTest, TheLastColumnEndsAboveTheWand) {
     // One that reaches down to the wand's button only at full spacing, and the tallest there can be.
     const std::pair<std::string, std::string> columns[] = {
-        {"-Ac -2c -3c -4c -6c -8c Ks Qd Js 10d 9s 8d 7s 6d 5s", "5s"},
+        {"-Ac -2c -3c -4c -6c -8c Ks Qd Js 10d 9s 8d 7s 6d 5s 4d 3s", "3s"},
         {"-Ac -2c -3c -4c -6c -8c Ks Qd Js 10d 9s 8d 7s 6d 5s 4d 3s 2d As", "As"},
     };
     for (const auto& [cards, top] : columns) {
@@ -217,6 +217,30 @@ TEST_F(TableTest, TheLastColumnEndsAboveTheWand) {
         const Rect button = player.Find("WandButton").WorldBounds();
         EXPECT_GE(player.View(top).GetNode().WorldBounds().y, button.Max().y) << top;
         EXPECT_LT(player.Game().GetStackItem(6)->GetSpacing(), player.Game().GetStackItem(0)->GetSpacing()) << top;
+    }
+}
+
+TEST(TableLayout, TheTallestColumnEndsAboveTheToolbarAtEveryShape) {
+    // 9:16 and 3:4, where the cards are largest for the height; under the star count, the handle and the wand.
+    const std::string tallest = "-Ac -2c -3c -4c -6c -8c Ks Qd Js 10d 9s 8d 7s 6d 5s 4d 3s 2d As";
+    for (const Vec2 screen : {Vec2(540, 960), Vec2(720, 960)}) {
+        GameHarness player({.screenSize = screen});
+        for (const int column : {0, 3, 6}) {
+            Position position{.columns = std::vector<std::string>(7)};
+            position.columns[column] = tallest;
+            player.Load(position);
+            player.Settle();
+            const Rect lowest = player.View("As").GetNode().WorldBounds();
+            for (const char* part :
+                 {"Toolbar/Panel", "Toolbar/Stars", "Stars/Star", "WandButton", "WandButton/Badge"}) {
+                const Node* const node = player.TryFind(part);
+                ASSERT_TRUE(node || std::string_view(part) == "WandButton/Badge") << part;
+                if (!node || node->WorldBounds().Max().x <= lowest.x || node->WorldBounds().x >= lowest.Max().x)
+                    continue;
+                EXPECT_GT(lowest.y, node->WorldBounds().Max().y)
+                    << screen.x << "x" << screen.y << ", column " << column << ", " << part;
+            }
+        }
     }
 }
 
