@@ -30,8 +30,8 @@ TEST_F(Layout, AGridFillsItsRowsFromEitherSideAndKeepsTheirOrderDownwards) {
              "GridLayout": {"cellSize": 60, "spacing": 10, "columns": 3}},
              "children": [{"name": "Cell{i}", "repeat": 5}]})");
     const auto columnsOf = [this] {
-        std::vector<float> x;
-        for (int i = 0; i < 5; ++i) x.push_back(BoundsOf("Cell" + std::to_string(i)).x);
+        std::vector<float> x(5);
+        for (int i = 0; i < 5; ++i) x[i] = BoundsOf("Cell" + std::to_string(i)).x;
         return x;
     };
     EXPECT_THAT(columnsOf(), testing::ElementsAre(0, 70, 140, 0, 70));
