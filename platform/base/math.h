@@ -45,6 +45,13 @@ struct Rect {
         return FromMinMax(min, glm::max(min, glm::min(Max(), other.Max())));
     }
 
+    /// The smallest rectangle around both. An empty one adds nothing.
+    Rect Union(const Rect& other) const {
+        if (IsEmpty()) return other;
+        if (other.IsEmpty()) return *this;
+        return FromMinMax(glm::min(Min(), other.Min()), glm::max(Max(), other.Max()));
+    }
+
     bool operator==(const Rect&) const = default;
 };
 

@@ -29,12 +29,6 @@ Rect PaintedBy(const Quad& quad) {
     return quad.clip ? bounds.Intersection(*quad.clip) : bounds;
 }
 
-Rect Union(const Rect& a, const Rect& b) {
-    if (a.IsEmpty()) return b;
-    if (b.IsEmpty()) return a;
-    return Rect::FromMinMax(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
-}
-
 }  // namespace
 
 Rect BoundsOf(const Corners& corners) {
@@ -73,7 +67,7 @@ std::optional<Rect> ChangedArea(const DrawList& before, const DrawList& after) {
     Rect area;
     for (const auto& side : {old, now}) {
         for (const DrawList::Item& item : side.subspan(start, side.size() - end - start)) {
-            area = Union(area, PaintedBy(item.quad));
+            area = area.Union(PaintedBy(item.quad));
         }
     }
     return area;

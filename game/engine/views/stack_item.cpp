@@ -33,9 +33,7 @@ float FloorOfTable() {
 Rect ShownBounds(const Node& node) {
     Rect bounds = node.WorldBounds();
     for (const Node* child : node.Children()) {
-        if (!child->IsActive()) continue;
-        const Rect inner = ShownBounds(*child);
-        bounds = Rect::FromMinMax(glm::min(bounds.Min(), inner.Min()), glm::max(bounds.Max(), inner.Max()));
+        if (child->IsActive()) bounds = bounds.Union(ShownBounds(*child));
     }
     return bounds;
 }
