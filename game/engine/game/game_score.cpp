@@ -63,7 +63,9 @@ void GameScore::Undo() {
 }
 
 void GameScore::ReduceScore(int value) {
-    Score = value < Score ? Score - value : 0;
+    // A negative value is what the undone move took away, and comes back whole. What is taken off stops at 0, or
+    // at the score itself when that is already below 0, so an undo never raises the score.
+    Score = value <= 0 ? Score - value : std::max(Score - value, std::min(Score, 0));
 }
 
 void GameScore::AddExtraScore() {

@@ -21,12 +21,12 @@ public:
     /// Scores a move that is about to be made. It may take the score below 0.
     void Move(const CardList& cards, const StackList& stacks);
     void Move(Card& card, Stack& stack) { Move(CardList{&card}, StackList{&stack}); }
-    /// Takes off the points of a move whose cards are about to go back to `stacks`.
+    /// Takes off the points of a move whose cards are about to go back to `stacks`, or gives back what it cost.
     void Undo(const CardList& cards, const StackList& stacks);
     void Undo(Card& card, Stack& stack) { Undo(CardList{&card}, StackList{&stack}); }
     /// Charges and counts one undo.
     void Undo();
-    /// Stops at 0.
+    /// Takes `value` off, stopping at 0 or at a score already below 0. A negative `value` gives its points back.
     void ReduceScore(int value);
     /// The bonus for a short and quick win, once in a game.
     void AddExtraScore();

@@ -152,6 +152,46 @@ TEST_F(TableTest, UndoingARecycleCostsFivePointsForEachCardTurnedUpAgain) {
     EXPECT_TRUE(player.View("2c").IsUp());
 }
 
+TEST_F(TableTest, AnUndoGivesBackWhatItsMoveTookAndNeverRaisesTheScore) {
+    const Position columns{.columns = {"9s", "8d", "-3c 8h", "-Qc 5d"}};
+    const Position kings{.columns = {"", "", "-Qc 5d"}, .foundations = "Kh Ks"};
+    const Position longWaste{
+        .columns = {"-9c 8d"}, .waste = "As 2s 3s 4s 5s 6s 7s 8s 9s 10s Js Qs Ks Ah 2h 3h 4h 5h 6h 7h", .rest = 0};
+    const struct {
+        const char* name;
+        const Position& position;
+        int score;
+        std::vector<std::pair<const char*, int>> moves;  ///< Cards dragged to stacks; no card taps the stock.
+        int afterMoves;
+        int afterUndo;
+    } cases[] = {
+        {"a small score stops at 0", columns, 3, {{"8d", 0}}, 3, 0},
+        {"a king back from home", kings, 0, {{"Kh", 0}}, -10, 0},
+        {"the second of two kings", kings, 0, {{"Kh", 0}, {"Ks", 1}}, -20, -10},
+        {"below 0, a move that turns nothing", columns, -10, {{"8d", 0}}, -10, -10},
+        {"below 0, the turn's points stay", columns, -10, {{"8h", 0}}, -5, -5},
+        {"a recycle of 20 cards", longWaste, 60, {{nullptr, kStock}}, 60, 0},
+    };
+    for (const auto& [name, position, score, moves, afterMoves, afterUndo] : cases) {
+        SCOPED_TRACE(name);
+        player.Load(position);
+        player.Score().Score = score;
+        for (const auto& [card, stack] : moves) {
+            card ? player.DragCard(card, stack) : player.TapStock();
+            player.Settle();
+        }
+        EXPECT_EQ(player.Score().Score, afterMoves);
+        const int steps = player.Score().Step;
+        const int undos = player.Score().UndoTimes;
+
+        player.Tap("UndoButton");
+        player.Settle();
+        EXPECT_EQ(player.Score().Score, afterUndo);
+        EXPECT_EQ(player.Score().Step, steps + 1);
+        EXPECT_EQ(player.Score().UndoTimes, undos + 1);
+    }
+}
+
 TEST_F(TableTest, TheStockDrawsThreeThenTheRestAndRecyclesInTheSameOrder) {
     player.Load({.columns = {"9h"}, .stock = "8s 5c 4c 3c 2c", .rest = 0, .draw3 = true});
     const GameSaveData before = player.Snapshot();
