@@ -68,10 +68,7 @@ void Zazevovu::SetShowCardCountText() {
 void Zazevovu::UpdateCardCountText() {
     if (!SettingManager::Instance()->ShowCardCounts()) return;
 
-    const int count = GetTable().Stock().Count();
-    cardCountText_->SetText(std::to_string(count));
-    // An empty stock shows its recycling arrow instead.
-    cardCountGo_->RequireComponent<CanvasGroup>().SetAlpha(count > 0 ? 1 : 0);
+    cardCountText_->SetText(std::to_string(GetTable().Stock().Count()));
 }
 
 void Zazevovu::InitCardCollects() {

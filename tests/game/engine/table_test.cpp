@@ -5,6 +5,7 @@
 #include "game/services/themes/theme_manager.h"
 #include "platform/base/random.h"
 #include "platform/time/frame_clock.h"
+#include "platform/ui/canvas/canvas_group.h"
 #include "tests/game/game_harness.h"
 
 namespace test {
@@ -205,6 +206,10 @@ TEST_F(TableTest, TheStockDrawsThreeThenTheRestAndRecyclesInTheSameOrder) {
     player.TapStock();
     EXPECT_THAT((std::array{player.StackOf("4c"), player.StackOf("5c"), player.StackOf("8s")}),
                 ElementsAre(13, 12, 11));
+    EXPECT_EQ(count.GetText(), "0");  // Shown as any other count.
+    const auto* const fade = player.Find("CardCounts").GetComponent<CanvasGroup>();
+    EXPECT_TRUE(count.GetNode().IsActiveInHierarchy());
+    EXPECT_TRUE(!fade || fade->Alpha() == 1);
     player.Settle();
     player.TapStock();
     EXPECT_EQ(player.Snapshot().stacks, before.stacks);
