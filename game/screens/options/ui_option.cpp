@@ -74,14 +74,15 @@ void UIOption::BeforeShow() {
     UIController::Instance()->ShowGame(false, false);
     GmTigger().clear();
 
-    hintToggle_->SetIsOnWithoutNotify(Settings().Hint());
-    soundToggle_->SetIsOnWithoutNotify(Settings().Sound());
-    draw3Toggle_->SetIsOnWithoutNotify(Settings().Draw3());
-    lefthandToggle_->SetIsOnWithoutNotify(Settings().LeftHand());
-    magicWandToggle_->SetIsOnWithoutNotify(Settings().MagicWand());
-    showCardCountsToggle_->SetIsOnWithoutNotify(Settings().ShowCardCounts());
-    showToolbarToggle_->SetIsOnWithoutNotify(Settings().ToggleToolbar());
-    autoCompleteToggle_->SetIsOnWithoutNotify(Settings().AutoComplete());
+    // A switch that showed another value runs its handler, which stores the same value again.
+    hintToggle_->SetIsOn(Settings().Hint());
+    soundToggle_->SetIsOn(Settings().Sound());
+    draw3Toggle_->SetIsOn(Settings().Draw3());
+    lefthandToggle_->SetIsOn(Settings().LeftHand());
+    magicWandToggle_->SetIsOn(Settings().MagicWand());
+    showCardCountsToggle_->SetIsOn(Settings().ShowCardCounts());
+    showToolbarToggle_->SetIsOn(Settings().ToggleToolbar());
+    autoCompleteToggle_->SetIsOn(Settings().AutoComplete());
     HandleLanguageChanged();
 }
 

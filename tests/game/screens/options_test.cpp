@@ -133,6 +133,20 @@ TEST_F(OptionsPage, DrawThreeAsksFirst) {
     EXPECT_FALSE(IsShown("UIOption"));
 }
 
+TEST_F(OptionsPage, ASwitchThatShowedAnotherValueStoresItsSettingAgainOnOpening) {
+    Back();
+    Settings().SetLeftHand(true);  // Changed while the window was closed.
+    const auto& layouts = Listen(MsgType::Game_LeftHandLayout);
+    Click("OptionsButton");
+    EXPECT_TRUE(Get<Toggle>("LeftHandRow/Switch").IsOn());
+    EXPECT_EQ(layouts.size(), 1);
+    EXPECT_TRUE(Settings().LeftHand());
+
+    Back();
+    Click("OptionsButton");  // Nothing differs now.
+    EXPECT_EQ(layouts.size(), 1);
+}
+
 TEST_F(OptionsPage, ALanguageIsAppliedByClosingAndDiscardedByTheBackKey) {
     Click("LanguageRow");
     Tap("French");
