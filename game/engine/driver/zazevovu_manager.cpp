@@ -30,6 +30,7 @@ namespace {
 
 constexpr int kFrameRate = 60;
 constexpr float kCoverSeconds = 0.5F;
+constexpr float kReadySeconds = 0.1F;
 /// Room for the header.
 constexpr BorderOffset kTableBorder{.top = 150};
 
@@ -88,6 +89,7 @@ Routine ZazevovuManager::SetupGame() {
     AddListener();
     Load();
     uiLoading_->Hide();
+    co_await WaitSeconds(kReadySeconds);
     isReady_ = true;
 }
 
