@@ -68,6 +68,7 @@ void GameHarness::Settle() {
 }
 
 void GameHarness::Load(const Position& position) {
+    Game().ResetRecord();  // The game leaves a fresh table's undo list alone when the position has no records.
     Driver().Restore(position.ToSnapshot(), GameState::Playing);
     Driver().SetGameState(GameState::Playing);
     for (const int column : Game().tableauStackIds) {
@@ -121,6 +122,7 @@ void GameHarness::Win() {
     lastMove.score = Score().Score;
     lastMove.step = Score().Step;
     lastMove.time = std::to_string(Score().Time);
+    Game().ResetRecord();
     Game().Load(lastMove);
     Driver().AutoComplete();
     if (!WaitUntil([this] { return Score().IsWin; })) throw std::runtime_error("the game is never won");

@@ -75,7 +75,8 @@ void Game::Load(const GameSaveData& data) {
     RaiseDiscardStacks();
     EventManager::PostMessage(MsgType::UI_UpdateCardCounts);
 
-    recordList_.Reset();
+    // Loaded on a fresh table, whose undo list is empty already.
+    if (!data.records.empty()) recordList_.Reset();
     for (const RecordSaveData& record : data.records) recordList_.Add(Record(record, *table_));
     TestAfterMove();
 

@@ -68,7 +68,8 @@ public:
     void StartGame();
     void ReplayGame() { StartGame(); }
     bool HasDeal() const { return !randomCards_.empty(); }
-    /// Puts a valid snapshot on the table, in place of whatever is there.
+    /// Puts a valid snapshot on the table, in place of whatever is there. The undo list is left alone when the
+    /// snapshot has no records, so it must be empty already, as it is on a fresh table.
     void Load(const GameSaveData& data);
 
     // The table. A lookup gives null for an unknown id.
