@@ -36,6 +36,8 @@ void ZazevovuManager::DealFirstGame() {
 void ZazevovuManager::NewGame(const GameStart& start) {
     if (IsAutoPlay()) return;
 
+    StopHint();
+    ResetAutoHintTimer();
     UpdateStatistics();
     PlayerManager::Instance()->SavePlayTime();
     gameStart_ = start;
@@ -45,18 +47,22 @@ void ZazevovuManager::NewGame(const GameStart& start) {
 
     kLog.Debug("NewGame:{0}", NameOf(start.mode));
     CardList deal = ChooseDeal();
+    SetGameState(GameState::Started);
     if (!start.notShowInti) AdsManager::ShowInterstitial();
     currentGame_->NewGame(std::move(deal));
 
-    FreeGiftManager::Instance()->ResetGiftCountInRound();
     BeginPlay();
     RozizidevAnalytics::Instance()->LevelStart(levelCode_);
+    FreeGiftManager::Instance()->ResetGiftCountInRound();
 }
 
 void ZazevovuManager::ReplayGame() {
     if (IsAutoPlay() || !currentGame_->HasDeal()) return;
 
+    StopHint();
+    ResetAutoHintTimer();
     if (gameStart_.mode != GameMode::Daily) gameStart_.dateTime = Clock().Now();
+    SetGameState(GameState::Started);
     AdsManager::ShowInterstitial();
     currentGame_->ReplayGame();
 
@@ -64,12 +70,13 @@ void ZazevovuManager::ReplayGame() {
     RozizidevAnalytics::Instance()->LevelReplay(levelCode_);
 }
 
+/// The fresh deal is written at once: the stored state already says Started, and the snapshot on disk is still the
+/// previous game's, which a start after a crash would restore as this one.
 void ZazevovuManager::BeginPlay() {
-    HandleForceStopHint();
-    OnCaneAutoCompleteCb(false);
-    hasVictory_ = false;
+    isHint_ = false;
     startTimer_ = true;
-    SetGameState(GameState::Started);
+    hasVictory_ = false;
+    OnCaneAutoCompleteCb(false);  // The last game's offer would hide the no-more-moves window of this one.
     Save();
 }
 
