@@ -28,8 +28,7 @@ HintCards& HintCards::Create(Node& parent, Vec3 localPosition) {
 }
 
 void HintCards::MoveCards(const std::vector<CardItem*>& views, const StackItem& destination, Callback callback) {
-    // The display is scaled as a whole, so its own units are those of the card art.
-    const float step = destination.GetSpacing() / Card::Metrics().scale;
+    const float step = destination.GetSpacing();
     float depth = -step;
     for (const CardItem* view : views) {
         depth += step;

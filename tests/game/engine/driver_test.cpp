@@ -103,6 +103,10 @@ TEST_F(DriverTest, AHintShowsGhostsUntilItEndsOrTheTableIsTouched) {
     player.Tap("HintButton");
     EXPECT_EQ(CountGhosts(), 3);
     EXPECT_EQ(player.Score().UsedHintTimes, 1);
+    // One step of the destination apart, in the units of the display, which is scaled as a card.
+    const Node& ghosts = player.Find("CardHint/Ghosts");
+    const float step = player.Game().GetStackItem(1)->GetSpacing();
+    for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(ghosts.Child(i).AnchoredPosition().y, -step * static_cast<float>(i));
     player.Wait(1.4);
     EXPECT_FALSE(player.IsShown("CardHint"));
     EXPECT_EQ(player.Snapshot().stacks, before.stacks);
