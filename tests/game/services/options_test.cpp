@@ -1,6 +1,11 @@
+#include <algorithm>
+#include <set>
+#include <string>
+
 #include <gmock/gmock.h>
 
 #include "game/services/localization/i18n_manager.h"
+#include "game/services/localization/languages.h"
 #include "game/services/localization/localized_text.h"
 #include "game/services/messages/event_manager.h"
 #include "game/services/player/player_manager.h"
@@ -10,6 +15,8 @@
 #include "game/services/themes/theme_manager.h"
 #include "game/services/tools/device_orientation_change.h"
 #include "game/services/tools/pn_tools.h"
+#include "platform/text/strings.h"
+#include "platform/text/utf8.h"
 #include "platform/ui/graphics/text.h"
 #include "tests/support/test_runtime.h"
 
@@ -112,6 +119,23 @@ TEST_F(OptionsTest, TheFirstLanguageIsTheSavedOneThenTheDevicesThenEnglish) {
     }
     EXPECT_EQ(Localize("menu.undo"), "Undo");
     EXPECT_EQ(Localize("no.such.key"), "no.such.key");
+}
+
+TEST_F(OptionsTest, EachLanguageIsListedUnderItsOwnNameAsAPickerWritesIt) {
+    std::set<std::string_view> names;
+    for (const Language& language : Languages()) {
+        SCOPED_TRACE(language.name);
+        const std::u32string name = DecodeUtf8(language.displayName);
+        ASSERT_FALSE(name.empty());
+        EXPECT_TRUE(names.insert(language.displayName).second) << "two languages share the name";
+        // A list item begins with a capital, in the scripts that have them.
+        const std::string first = EncodeUtf8(name.substr(0, 1));
+        EXPECT_EQ(first, ToUpper(first)) << language.displayName;
+        // Hebrew is written without vowel points outside of poetry and primers.
+        EXPECT_FALSE(std::ranges::any_of(name, [](char32_t c) { return c >= U'\u0591' && c <= U'\u05C7'; }))
+            << language.displayName;
+    }
+    EXPECT_EQ(names.size(), 40);
 }
 
 TEST_F(OptionsTest, ALocalizedTextFollowsTheLanguage) {
