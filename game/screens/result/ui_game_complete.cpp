@@ -4,6 +4,7 @@
 #include "game/screens/hub/ui_controller.h"
 #include "game/screens/rewards/watch_video.h"
 #include "game/services/localization/i18n_manager.h"
+#include "game/services/localization/local_numbers.h"
 #include "game/services/messages/event_manager.h"
 #include "game/services/player/player_manager.h"
 #include "game/services/themes/theme_manager.h"
@@ -98,11 +99,11 @@ void UIGameComplete::BeforeShow() {
 }
 
 void UIGameComplete::SetFigures() const {
-    scoreText_->SetText(ToText(udGameScore_.Score));
+    scoreText_->SetText(NumberText(udGameScore_.Score));
     timeText_->SetText(udGameScore_.Time);
-    stepText_->SetText(ToText(udGameScore_.Step));
-    recordText_->SetText(ToText(udGameScore_.Record));
-    todayBestText_->SetText(ToText(udGameScore_.TodayBest));
+    stepText_->SetText(NumberText(udGameScore_.Step));
+    recordText_->SetText(NumberText(udGameScore_.Record));
+    todayBestText_->SetText(NumberText(udGameScore_.TodayBest));
     accountStarText_->SetText(Format("+{0}", udGameScore_.AddStar));
     for (std::size_t i = 0; i < newBestTags_.size(); ++i) {
         newBestTags_[i]->SetActive(i < udGameScore_.IsNewBest.size() && udGameScore_.IsNewBest[i]);
@@ -148,7 +149,7 @@ void UIGameComplete::SetReward() const {
 
 void UIGameComplete::SetBestPlayerText() const {
     const float share = LevelManager::GetCompleteTimeWinPercent(udGameScore_.TimeSeconds);
-    bestPlayerText_->SetText(Localize("menu.bestPlayer", Format("<color=#ffdd00>{0:P1}</color>", share)));
+    bestPlayerText_->SetText(Localize("menu.bestPlayer", Format("<color=#ffdd00>{0}</color>", PercentText(share, 1))));
 }
 
 void UIGameComplete::AfterShow() {

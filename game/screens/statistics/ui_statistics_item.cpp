@@ -1,5 +1,6 @@
 #include "game/screens/statistics/ui_statistics_item.h"
 
+#include "game/services/localization/local_numbers.h"
 #include "platform/reflection/reflect.h"
 
 namespace game {
@@ -18,14 +19,14 @@ REFLECT(UIStatisticsItem) {
 }
 
 void UIStatisticsItem::Set(const SuitStatistics& figures) {
-    gamePlayText_->SetText(std::to_string(figures.gamePlayed));
-    gameWonText_->SetText(std::to_string(figures.gameWin));
-    winningStreakText_->SetText(std::to_string(figures.winningStreak));
+    gamePlayText_->SetText(NumberText(figures.gamePlayed));
+    gameWonText_->SetText(NumberText(figures.gameWin));
+    winningStreakText_->SetText(NumberText(figures.winningStreak));
     winText_->SetText(figures.WinRateText());
-    bestMoveText_->SetText(std::to_string(figures.bestSteps));
-    bestTimeText_->SetText(std::to_string(figures.bestTime));
-    bestScoreText_->SetText(std::to_string(figures.bestScore));
-    totalScoreText_->SetText(std::to_string(figures.totalScore));
+    bestMoveText_->SetText(NumberText(figures.bestSteps));
+    bestTimeText_->SetText(NumberText(figures.bestTime));
+    bestScoreText_->SetText(NumberText(figures.bestScore));
+    totalScoreText_->SetText(NumberText(figures.totalScore));
 }
 
 }  // namespace game

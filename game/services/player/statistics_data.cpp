@@ -1,8 +1,8 @@
 #include "game/services/player/statistics_data.h"
 
+#include "game/services/localization/local_numbers.h"
 #include "game/services/settings/prefs_key.h"
 #include "platform/reflection/reflect.h"
-#include "platform/text/format.h"
 #include "sdk/base/qk_prefs.h"
 
 namespace game {
@@ -31,7 +31,8 @@ float SuitStatistics::WinRate() const {
 }
 
 std::string SuitStatistics::WinRateText() const {
-    return gamePlayed == 0 ? "0%" : Format("{0:F1}%", WinRate() * 100);
+    if (gamePlayed == 0) return PercentText(0, 0);
+    return PercentText(static_cast<double>(gameWin) / static_cast<double>(gamePlayed), 1);
 }
 
 void StatisticsData::Load() {

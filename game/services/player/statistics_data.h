@@ -13,7 +13,8 @@ struct SuitStatistics {
     static void Describe(TypeBuilder<SuitStatistics>& type);
 
     float WinRate() const;
-    /// Such as "66.7%".
+    /// With one decimal, as the player's language writes a percentage: "66.7%", or "66,7 %" in German. "0%"
+    /// before the first game.
     std::string WinRateText() const;
 
     int difficulty = 0;  ///< The cards drawn at a time: 1 or 3.

@@ -1,7 +1,9 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/text/csv.h"
 #include "platform/text/format.h"
+#include "platform/text/locale_numbers.h"
 #include "platform/text/localization_sheets.h"
 #include "platform/text/strings.h"
 #include "platform/text/utf8.h"
@@ -34,6 +36,30 @@ TEST(Format, WritesEachSpecifier) {
     for (const char* bad : {"{", "}", "{}", "{1}", "{-1}", "{0,x}", "{0:D2}", "{0,999999999}"}) {
         EXPECT_THROW(Format(bad, 1.5), FormatError) << bad;
     }
+}
+
+TEST(LocaleNumbers, FollowTheLocaleAndRoundHalvesUp) {
+    constexpr const char* kNoBreak = "\u00A0";
+    constexpr const char* kNarrowNoBreak = "\u202F";
+    constexpr const char* kLeftToRight = "\u200E";
+    const std::vector<std::tuple<const char*, std::string, std::string>> cases = {
+        {"en", "1,459,320", "90.8%"},
+        {"de", "1.459.320", std::string("90,8") + kNoBreak + "%"},
+        {"fr", fmt::format("1{0}459{0}320", kNarrowNoBreak), std::string("90,8") + kNoBreak + "%"},
+        {"tr", "1.459.320", "%90,8"},
+        {"ar-u-nu-latn", "1,459,320", fmt::format("90.8{0}%{0}", kLeftToRight)},
+        {"ja", "1,459,320", "90.8%"},
+        {"not a tag", "1,459,320", "90.8%"},
+    };
+    for (const auto& [locale, total, share] : cases) {
+        EXPECT_EQ(LocaleInteger(1'459'320, locale), total) << locale;
+        EXPECT_EQ(LocalePercent(0.908, 1, locale), share) << locale;
+    }
+    EXPECT_EQ(LocalePercent(2.0 / 3, 1, "en"), "66.7%");
+    EXPECT_EQ(LocalePercent(0.9085, 1, "en"), "90.9%");
+    EXPECT_EQ(LocalePercent(0, 0, "tr"), "%0");
+    EXPECT_EQ(LocalePercent(1, 1, "en"), "100.0%");
+    EXPECT_EQ(LocaleInteger(-4520, "de"), "-4.520");
 }
 
 TEST(Strings, ParsingIsStrict) {
