@@ -6,6 +6,7 @@
 #include "platform/ui/graphics/text.h"
 #include "platform/ui/layout/grid_layout.h"
 #include "platform/ui/layout/linear_layout.h"
+#include "platform/ui/scrolling/recycling_list.h"
 
 namespace game {
 namespace {
@@ -17,6 +18,13 @@ void MirrorPlace(Node& node) {
     node.SetAnchors({1 - max.x, min.y}, {1 - min.x, max.y});
     node.SetPivot({1 - node.Pivot().x, node.Pivot().y});
     node.SetAnchoredPosition({-node.AnchoredPosition().x, node.AnchoredPosition().y});
+}
+
+/// A child that a row or a grid leaves where it is, such as a badge on a corner.
+bool StaysOutOfLayout(const Node& node) {
+    bool ignored = false;
+    ForEachUiComponent(node, [&](const UiComponent& component) { ignored |= component.IgnoresLayout(); });
+    return ignored;
 }
 
 void MirrorAlignment(Node& node) {
@@ -61,13 +69,20 @@ void RightToLeftMirror::Mirror() const {
         return;
     }
     // A row that lays itself out needs only to take its children in the other order, and a grid to fill its rows
-    // from the other end; either places its children anew in every frame.
+    // from the other end; either places its children anew in every frame. A list of several lanes places the items
+    // in view again at once, and its viewport and scroll bar keep their places.
     HorizontalLayout* const row = node.GetComponent<HorizontalLayout>();
     if (row) row->SetReversed(!row->IsReversed());
     GridLayout* const grid = node.GetComponent<GridLayout>();
     if (grid) grid->SetRightToLeft(!grid->IsRightToLeft());
+    RecyclingList* const list = node.GetComponent<RecyclingList>();
+    if (list) {
+        list->SetRightToLeft(!list->IsRightToLeft());
+        list->RefreshItems();
+        return;
+    }
     for (Node* child : node.Children()) {
-        if (!row && !grid) MirrorPlace(*child);
+        if ((!row && !grid) || StaysOutOfLayout(*child)) MirrorPlace(*child);
         MirrorAlignment(*child);
     }
 }

@@ -18,6 +18,7 @@ REFLECT(RecyclingList) {
     type.Field("spacing", &RecyclingList::spacing_);
     type.Field("padding", &RecyclingList::padding_);
     type.Field("itemSize", &RecyclingList::itemSize_);
+    type.Field("rightToLeft", &RecyclingList::rightToLeft_);
 }
 
 void RecyclingList::Init(int itemCount, ItemSource source) {
@@ -143,7 +144,8 @@ void RecyclingList::Place(RecycledItem& item, int index) const {
     const int line = index / Lanes();
     const float middle = LeadingPadding() + static_cast<float>(line) * Pitch() + CellLength() / 2;
     const float laneShare = 1 / static_cast<float>(Lanes());
-    const float lane = (static_cast<float>(index % Lanes()) + 0.5F) * laneShare;
+    const int laneIndex = rightToLeft_ && IsVertical() ? Lanes() - 1 - index % Lanes() : index % Lanes();
+    const float lane = (static_cast<float>(laneIndex) + 0.5F) * laneShare;
 
     // Anchors share out the breadth, and the gaps push the lanes away from the middle.
     const Vec2 anchor = IsVertical() ? Vec2(lane, 1) : Vec2(0, 1 - lane);

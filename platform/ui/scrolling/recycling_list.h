@@ -21,7 +21,7 @@ public:
 
     static void Describe(TypeBuilder<RecyclingList>& type);
 
-    // These four take effect with the next `Init`, `SetItemCount` or `RefreshItems`.
+    // These five take effect with the next `Init`, `SetItemCount` or `RefreshItems`.
     void SetLanes(int lanes) { lanes_ = lanes; }
     void SetSpacing(Vec2 spacing) { spacing_ = spacing; }
     /// Left, bottom, right, top.
@@ -29,6 +29,9 @@ public:
     /// Without one, items keep their sizes and a cell is as long as the first item template.
     void SetItemSize(std::optional<Vec2> size) { itemSize_ = size; }
     std::optional<Vec2> ItemSize() const { return itemSize_; }
+    /// With true, a vertical list of several lanes fills each line from the right.
+    bool IsRightToLeft() const { return rightToLeft_; }
+    void SetRightToLeft(bool rightToLeft) { rightToLeft_ = rightToLeft; }
 
     /// Shows the start of the list at once.
     void Init(int itemCount, ItemSource source);
@@ -77,6 +80,7 @@ private:
     Vec2 spacing_{0};
     Vec4 padding_{0};
     std::optional<Vec2> itemSize_;
+    bool rightToLeft_ = false;
 
     int itemCount_ = 0;
     ItemSource source_;

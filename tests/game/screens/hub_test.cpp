@@ -124,6 +124,21 @@ TEST_F(WindowHub, TheMenuStartsGamesAndOffersOnlyWhatIsPossible) {
     EXPECT_EQ(replays.size(), 1);
 }
 
+TEST_F(WindowHub, AButtonsIconAndBadgeStandWhereItsLineBeginsAndEnds) {
+    const auto xOf = [this](const std::string& path) { return Find(path).WorldBounds().Center().x; };
+    for (const char* language : {"English", "Arabic", "Hebrew"}) {
+        const bool rightToLeft = std::string_view(language) != "English";
+        I18NManager::Instance()->SetLanguage(language);
+        Click("PlayButton");
+        for (const std::string button : {"NewGameButton", "WinnableButton", "StatisticsButton"}) {
+            EXPECT_EQ(xOf(button + "/Icon") > xOf(button + "/Label"), rightToLeft) << language << " " << button;
+        }
+        EXPECT_EQ(xOf("DailyTip") < xOf("DailyButton"), rightToLeft) << language;
+        EXPECT_TRUE(Find("DailyButton").WorldBounds().Contains(Find("DailyButton/Icon").WorldBounds().Center()));
+        Back();
+    }
+}
+
 TEST_F(WindowHub, PagesAndTheHudKeepClearOfANotch) {
     Device().safeArea = {0, 40, 540, 860};
     Step();

@@ -172,6 +172,25 @@ TEST_F(OptionsPage, ALanguageIsAppliedByClosingAndDiscardedByTheBackKey) {
     EXPECT_TRUE(CanTap(Find("Turkish")));
 }
 
+TEST_F(OptionsPage, TheLanguageListsRadiosStandWhereItsLinesEndInArabic) {
+    const auto xOf = [this](const std::string& path) { return Find(path).WorldBounds().Center().x; };
+    for (const char* language : {"English", "Arabic"}) {
+        const bool rightToLeft = std::string_view(language) == "Arabic";
+        I18NManager::Instance()->SetLanguage(language);
+        Click("LanguageRow");
+        ASSERT_TRUE(IsShown(std::string(language) + "/Selected")) << language;
+        EXPECT_EQ(xOf("German/Radio") < xOf("German/Name"), rightToLeft) << language;
+        EXPECT_EQ(xOf(std::string(language) + "/Selected/Radio") < xOf("German"), rightToLeft) << language;
+        EXPECT_FLOAT_EQ(xOf(std::string(language) + "/Selected/Radio"), xOf("German/Radio")) << language;
+        EXPECT_EQ(Get<Text>("German/Name").Style().horizontal,
+                  rightToLeft ? HorizontalAlignment::Right : HorizontalAlignment::Left);
+        EXPECT_EQ(xOf("UILanguage/OkButton/Icon") > xOf("UILanguage/OkButton/Label"), rightToLeft) << language;
+        Back();
+        Back();
+        Click("OptionsButton");
+    }
+}
+
 TEST_F(OptionsPage, TheCodeSwitchesDeveloperModeUnlessItIsInterrupted) {
     const auto enter = [](std::string_view letters) {
         for (const char letter : letters) UIOption::CheckGM(letter);
@@ -211,8 +230,8 @@ TEST_F(StatisticsPage, SumsTheModesAndResetsOnlyAfterAYes) {
 
     Click("ResetButton");
     Click("NoButton");
-    EXPECT_THAT(Figures("All"), ElementsAre("All games", "3", "2", "0", "66.7%", "120", "95", "3000", "4000"));
-    EXPECT_THAT(Figures("Draw1"), ElementsAre("Draw 1", "2", "2", "1", "100.0%", "120", "95", "3000", "4000"));
+    EXPECT_THAT(Figures("All"), ElementsAre("All games", "3", "2", "0", "66.7%", "120", "95", "3,000", "4,000"));
+    EXPECT_THAT(Figures("Draw1"), ElementsAre("Draw 1", "2", "2", "1", "100.0%", "120", "95", "3,000", "4,000"));
     EXPECT_THAT(Figures("Draw3"), ElementsAre("Draw 3", "1", "0", "0", "0.0%", "0", "0", "0", "0"));
 
     Click("ResetButton");
@@ -220,6 +239,36 @@ TEST_F(StatisticsPage, SumsTheModesAndResetsOnlyAfterAYes) {
     EXPECT_THAT(Figures("All"), ElementsAre("All games", "0", "0", "0", "0%", "0", "0", "0", "0"));
     Click("OkButton");
     EXPECT_FALSE(IsShown("UIStatistics"));
+}
+
+TEST_F(StatisticsPage, NumbersTakeTheFormOfTheLanguage) {
+    StatisticsData& statistics = Player().GetStatisticsData();
+    statistics.Set(1, true, 1'200, 1'458'320, 95);
+    statistics.Set(1, true, 130, 1000, 200);
+    statistics.Set(3, false, 0, 0, 0);
+    // Played, won, win rate, best moves, best score and total, as each language writes them.
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"English", {"3", "2", "66.7%", "130", "1,458,320", "1,459,320"}},
+        {"German", {"3", "2", "66,7\u00A0%", "130", "1.458.320", "1.459.320"}},
+        {"French", {"3", "2", "66,7\u00A0%", "130", "1\u202F458\u202F320", "1\u202F459\u202F320"}},
+        {"Turkish", {"3", "2", "%66,7", "130", "1.458.320", "1.459.320"}},
+        {"Arabic", {"3", "2", "66.7\u200E%\u200E", "130", "1,458,320", "1,459,320"}},
+        {"Japanese", {"3", "2", "66.7%", "130", "1,458,320", "1,459,320"}},
+    };
+    for (const auto& [language, expected] : cases) {
+        I18NManager::Instance()->SetLanguage(language);
+        Click("PlayButton");
+        Click("StatisticsButton");
+        const std::vector<std::string> all = Figures("All");
+        EXPECT_THAT((std::vector{all[1], all[2], all[4], all[5], all[7], all[8]}), testing::ContainerEq(expected))
+            << language;
+        Click("OkButton");
+    }
+    I18NManager::Instance()->SetLanguage("Turkish");
+    statistics.Reset();
+    Click("PlayButton");
+    Click("StatisticsButton");
+    EXPECT_EQ(Figures("Draw3")[4], "%0");
 }
 
 TEST_F(StatisticsPage, TheTableReadsFromTheRightInArabic) {

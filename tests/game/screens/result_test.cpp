@@ -124,6 +124,58 @@ TEST_F(Result, MissingFlagsAndAnUnknownThemeShowNothing) {
     EXPECT_FALSE(IsShown("RewardTheme"));
 }
 
+TEST_F(Result, FiguresAndTheShareOfPlayersTakeTheFormOfTheLanguage) {
+    // The share sits in its colour tag; it depends on the time only through the table of times.
+    const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+        {"English", "1,459,320", "1,020", R"(>[0-9]{1,3}\.[0-9]%<)"},
+        {"German", "1.459.320", "1.020", ">[0-9]{1,3},[0-9]\u00A0%<"},
+        {"Turkish", "1.459.320", "1.020", ">%[0-9]{1,3},[0-9]<"},
+        {"Arabic", "1,459,320", "1,020", ">[0-9]{1,3}\\.[0-9]\u200E%\u200E<"},
+        {"Japanese", "1,459,320", "1,020", R"(>[0-9]{1,3}\.[0-9]%<)"},
+    };
+    for (const auto& [language, total, moves, share] : cases) {
+        I18NManager::Instance()->SetLanguage(language);
+        EventManager::PostMessageData(
+            MsgType::UI_ShowGameComplete,
+            UDGameScore{.Score = 1'459'320, .Step = 1'020, .TimeSeconds = 200, .Time = "03:20"});
+        Wait(kWindowSeconds);
+        EXPECT_EQ(TextOf("Figures/Score/Value"), total) << language;
+        EXPECT_EQ(TextOf("Figures/Moves/Value"), moves) << language;
+        EXPECT_EQ(TextOf("Figures/Time/Value"), "03:20") << language;
+        EXPECT_THAT(TextOf("BestPlayer"), testing::ContainsRegex(share)) << language;
+        Get<UIGameComplete>("UIGameComplete").Close(false);
+        Wait(kWindowSeconds);
+    }
+}
+
+TEST_F(Result, TagsAndTheWandBarRunFromTheRightInArabic) {
+    const auto bounds = [this](const std::string& path) { return Find(path).WorldBounds(); };
+    for (const char* language : {"English", "Arabic"}) {
+        const bool rightToLeft = std::string_view(language) == "Arabic";
+        I18NManager::Instance()->SetLanguage(language);
+        EventManager::PostMessageData(
+            MsgType::UI_ShowGameComplete,
+            UDGameScore{.IsNewBest = {true, false, false}, .OldWinProgress = 2, .WinProgress = 3});
+        Wait(3);
+        ASSERT_TRUE(IsShown("Figures/Score/Tag")) << language;
+        EXPECT_EQ(bounds("Figures/Score/Tag").Center().x < bounds("Figures/Score/Value").Center().x, !rightToLeft)
+            << language;
+        EXPECT_EQ(Find("Figures/Score/Tag/Shape").WorldScale().x < 0, rightToLeft) << language;
+        EXPECT_GT(Find("Figures/Score/Tag/Label").WorldScale().x, 0) << language;
+
+        // The bar fills from the end where the line begins, towards the wand and the count.
+        const Rect groove = bounds("Groove");
+        const Rect fill = bounds("Groove/Fill");
+        EXPECT_NEAR(fill.width, groove.width * 3 / 5, 1) << language;
+        EXPECT_NEAR(rightToLeft ? fill.Max().x : fill.Min().x, rightToLeft ? groove.Max().x : groove.Min().x, 1)
+            << language;
+        EXPECT_EQ(bounds("Progress/Wand").Center().x < groove.Center().x, rightToLeft) << language;
+        EXPECT_EQ(bounds("Progress/Count").Center().x < groove.Center().x, rightToLeft) << language;
+        Get<UIGameComplete>("UIGameComplete").Close(false);
+        Wait(kWindowSeconds);
+    }
+}
+
 using Calendar = ScreenTest;
 
 TEST_F(Calendar, OffersThisMonthUpToTodayAndAllOfTheLastAndExplainsItselfOnce) {

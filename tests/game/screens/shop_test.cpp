@@ -1,4 +1,5 @@
 #include "game/services/themes/theme_manager.h"
+#include "platform/ui/scrolling/recycling_list.h"
 #include "tests/game/screens/screen_test.h"
 
 namespace test {
@@ -65,6 +66,33 @@ TEST_F(Shop, BacksAreBoughtAndFacesChosenFreely) {
     EXPECT_EQ(Player().Star(), 0);
     EXPECT_EQ(Settings().Cardback(), row.id);
     EXPECT_EQ(View("Ah").GetStyle(), 3);
+}
+
+TEST_F(Shop, TabsAndGridsRunFromTheRightInArabic) {
+    const auto xOf = [](const platform::Node& node) { return node.WorldBounds().Center().x; };
+    const auto background = [this](int index) -> const platform::Node& {
+        return Get<platform::RecyclingList>("Backgrounds").ShownItem(index)->GetNode();
+    };
+    const auto runsFromTheRight = [&] {
+        const bool tabs =
+            xOf(Find("BackgroundsTab")) > xOf(Find("FacesTab")) && xOf(Find("FacesTab")) > xOf(Find("BacksTab"));
+        const bool backgrounds = xOf(background(0)) > xOf(background(1)) && xOf(background(1)) > xOf(background(2));
+        EXPECT_EQ(tabs, backgrounds);
+        return tabs;
+    };
+    Open();
+    EXPECT_FALSE(runsFromTheRight());
+    I18NManager::Instance()->SetLanguage("Arabic");
+    Wait(0.2);
+    EXPECT_TRUE(runsFromTheRight());
+    EXPECT_FLOAT_EQ(background(0).WorldBounds().Max().y, background(2).WorldBounds().Max().y);
+    EXPECT_GT(background(0).WorldBounds().Max().y, background(3).WorldBounds().Max().y);
+    EXPECT_FLOAT_EQ(xOf(background(0)), xOf(background(3)));
+
+    Click("BacksTab");
+    const platform::Node& backs = Find("Backs/Content");
+    EXPECT_GT(xOf(backs.Child(0)), xOf(backs.Child(1)));
+    EXPECT_FLOAT_EQ(xOf(backs.Child(0)), xOf(backs.Child(3)));
 }
 
 TEST_F(Shop, ScrollingReachesTheLastBackgroundWithItsOwnMarks) {
