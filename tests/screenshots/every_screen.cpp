@@ -1,5 +1,7 @@
 #include "tests/screenshots/every_screen.h"
 
+#include "game/services/player/player_manager.h"
+
 namespace test {
 namespace {
 
@@ -24,6 +26,16 @@ void EveryScreen::Shoot(const std::string& name, double afterSeconds) {
     Screenshot("windows/" + name + "/" + GetParam().name);
 }
 
+void EveryScreen::PlayManyGames() {
+    game::StatisticsData& statistics = game::PlayerManager::Instance()->GetStatisticsData();
+    for (int game = 0; game < 240; ++game) statistics.Set(game % 5 ? 1 : 3, game % 3 != 0, 96 + game, 6200 - game, 131);
+}
+
 INSTANTIATE_TEST_SUITE_P(, EveryScreen, testing::ValuesIn(kVariants), VariantName);
+
+const ScreenVariant kOtherLanguages[] = {
+    {"fr", {540, 1140}, "fr-FR"}, {"tr", {540, 1140}, "tr-TR"}, {"he", {540, 1140}, "he-IL"}};
+
+INSTANTIATE_TEST_SUITE_P(, OtherLanguages, testing::ValuesIn(kOtherLanguages), VariantName);
 
 }  // namespace test

@@ -27,6 +27,12 @@ protected:
 
     /// Waits, by default for a window to open, and saves "windows/<name>/<variant>.png".
     void Shoot(const std::string& name, double afterSeconds = 0.5);
+
+    /// Statistics of 240 games, whose totals run into the millions.
+    static void PlayManyGames();
 };
+
+/// A few windows whose numbers and lines take another form, in French, Turkish and Hebrew.
+class OtherLanguages : public EveryScreen {};
 
 }  // namespace test

@@ -45,9 +45,7 @@ TEST_P(EveryScreen, Hud) {
 }
 
 TEST_P(EveryScreen, MenuAndStatistics) {
-    StatisticsData& statistics = PlayerManager::Instance()->GetStatisticsData();
-    for (int game = 0; game < 240; ++game) statistics.Set(game % 5 ? 1 : 3, game % 3 != 0, 96 + game, 6200 - game, 131);
-
+    PlayManyGames();
     Tap("PlayButton");
     Shoot("menu");
     Tap("StatisticsButton");
