@@ -1,5 +1,7 @@
 #include "framework/data/localization/i18.h"
 
+#include <utility>
+
 #include "framework/core/objects/mvcvm_object_manager.h"
 #include "framework/core/tasks/engine_thread.h"
 #include "framework/data/localization/i18_setting.h"
@@ -41,10 +43,18 @@ std::string I18::FormatText(std::string_view key, std::span<const FormatArg> arg
 bool I18::ReloadI18() {
     ExpireIfLive<I18Array>();
     LocalSupports();
-    if (!TryLoadTable(I18Setting::LocalI18Code())) {
-        // The device's locale, which nothing has matched against the list of languages yet.
-        I18Setting::SetI18(I18Setting::LocalI18Code());
-        GetData<I18Array>(I18Setting::LocalI18Code());
+    const std::string code = I18Setting::LocalI18Code();
+    const bool isFirstReload = std::exchange(isFirstReload_, false);
+    if (!TryLoadTable(code)) {
+        // At first the code is the device's locale ("de-de"), which names no table until it is matched against the
+        // list of languages ("de"). That is tried at the first reload only, and taken only when the matched table is
+        // there: otherwise the setting would flip between two missing tables, saved and announced on every frame.
+        const std::string matched = isFirstReload ? I18Setting::MatchI18Code(code) : code;
+        if (matched != code && TryLoadTable(matched)) {
+            I18Setting::SetI18(code);
+        } else {
+            GetData<I18Array>(code);  // an empty table: every key fails
+        }
     }
     isComplate_ = true;
     return true;

@@ -51,6 +51,7 @@ private:
 
     Error error_ = Error::No_Error;
     bool isComplate_ = false;
+    bool isFirstReload_ = true;
     Subscription settingChanges_;
     Subscription exit_;
 };

@@ -60,9 +60,14 @@ const std::string& I18Setting::LocalI18Name() {
     return localI18Name_;
 }
 
+std::string I18Setting::MatchI18Code(std::string_view local) {
+    const auto language = FindLanguage(local);
+    return language && !language->I18Code.empty() ? language->I18Code : kFallbackCode;
+}
+
 void I18Setting::SetI18Local(std::string_view local) {
     const auto language = FindLanguage(local);
-    const std::string code = language && !language->I18Code.empty() ? language->I18Code : kFallbackCode;
+    const std::string code = MatchI18Code(local);
     if (code == localI18_) return;
 
     localI18_ = code;

@@ -31,6 +31,9 @@ public:
     /// Texts follow in the next application loop.
     void SetI18Local(std::string_view local);
 
+    /// The table that `SetI18Local(local)` would choose.
+    static std::string MatchI18Code(std::string_view local);
+
 private:
     std::string localI18_;
     std::string localI18Name_;

@@ -58,6 +58,42 @@ TEST(Localization, AChosenLanguageIsAppliedAndSurvivesARestart) {
     EXPECT_EQ(Preload(app)->GetStringWithKey("hi", 2), "你好 2");
 }
 
+// The device's locale is matched against the list at the first reload, and the setting is changed, announced and
+// saved once; a match whose table is missing too is not taken, so nothing flips from frame to frame.
+TEST(Localization, TheDevicesLocaleIsMatchedOnceAndOnlyToATableThatExists) {
+    struct Case {
+        std::string locale;
+        bundles::Files files;
+        std::string code;
+        int changes;
+        bool isFound;
+    };
+    const bundles::Files noTables{{"Configure/json/local.json", R"([{"Code":"en-US","I18Code":"english"}])"}};
+    for (const auto& [locale, files, code, changes, isFound] : {
+             Case{"de-DE", kLanguages, "de", 1, true},
+             Case{"en", noTables, "en", 0, false},
+             Case{"en-US", noTables, "en-us", 0, false},
+         }) {
+        SCOPED_TRACE(locale);
+        BundledApp app(files, {.locale = locale});
+        const auto setting = I18Setting::Setting();
+        int saves = 0;
+        int events = 0;
+        setting->OnDataChangedEvent.Add(*setting, [&] { ++saves; });
+        const auto i18 = Preload(app);
+        i18->OnLocalSettingChangedEvent.Add(*setting, [&] { ++events; });
+        app.Wait(8);
+        EXPECT_EQ(I18Setting::LocalI18Code(), code);
+        EXPECT_EQ(saves, changes);
+        EXPECT_EQ(events, changes);
+        if (isFound) {
+            EXPECT_EQ(i18->GetStringWithKey("hi", "Ada"), "Hallo Ada");
+        } else {
+            EXPECT_THROW(i18->GetStringWithKey("hi"), KDXEngineException);
+        }
+    }
+}
+
 TEST(Localization, ABrokenTableFailsTheStep) {
     bundles::Files files = kLanguages;
     files["Configure/json/en.json"] = "[";
