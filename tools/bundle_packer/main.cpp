@@ -34,9 +34,7 @@ bundles::Files ReadFolders(const std::vector<fs::path>& folders) {
 }
 
 std::string DeriveKey(const fs::path& seedFile, const fs::path& settingFile) {
-    KDX::AppSetting setting;
-    platform::FromJson(platform::Json::parse(Read(settingFile)), setting);
-    return KDX::DeriveDataKey(Read(seedFile), setting.KeySalt);
+    return KDX::DeriveDataKey(Read(seedFile), KDX::AppSetting::Parse(Read(settingFile)).KeySalt);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ namespace KDX {
 namespace {
 
 constexpr std::string_view kResourceName = "Setting";
+constexpr const char* kKeySaltField = "KeySalt";
 
 struct Cache {
     bool isLoaded = false;
@@ -57,7 +58,7 @@ REFLECT(AppSetting) {
     field("Screen", "_PlayerScreen", &AppSetting::PlayerScreen);
     field("Screen", "MobilPowerOptimize", &AppSetting::MobilPowerOptimize);
     field("Data key", "LicenseFileName", &AppSetting::LicenseFileName);
-    field("Data key", "KeySalt", &AppSetting::KeySalt);
+    field("Data key", kKeySaltField, &AppSetting::KeySalt);
 }
 
 AppSetting& AppSetting::Default(bool forceReLoad) {
@@ -65,12 +66,23 @@ AppSetting& AppSetting::Default(bool forceReLoad) {
     if (cache.isLoaded && !forceReLoad) return cache.setting;
 
     // Only a whole result is kept: settings without their key would lose whatever is saved with them.
-    AppSetting loaded;
-    if (const auto text = Assets().LoadText(kResourceName)) FromJson(Json::parse(*text), loaded);
+    const auto text = Assets().LoadText(kResourceName);
+    if (!text) throw KDXException(Format("not found settings: {0}", kResourceName));
+    AppSetting loaded = Parse(*text);
     loaded.LoadKey(true);
     cache = {true, std::move(loaded)};
     Log::Info("加载:{0}", kResourceName);
     return cache.setting;
+}
+
+AppSetting AppSetting::Parse(std::string_view text) {
+    const Json json = Json::parse(text);
+    if (!json.is_object() || !json.contains(kKeySaltField)) {
+        throw KDXException(Format("the settings give no \"{0}\", which the data key needs", kKeySaltField));
+    }
+    AppSetting setting;
+    FromJson(json, setting);
+    return setting;
 }
 
 void AppSetting::LoadKey(bool forceReLoad) {

@@ -32,6 +32,9 @@ public:
     /// The run's settings: those of the resource "Setting" over the defaults below. The first call, and each forced
     /// one, reads them and derives the key; make those on the main thread. The reference is good for the whole run.
     static AppSetting& Default(bool forceReLoad = false);
+    /// Settings from the text of a "Setting" asset. Throws a `KDXException` when it gives no "KeySalt": a key
+    /// derived from the default zeros would read none of the data written under the real one.
+    static AppSetting Parse(std::string_view text);
 
     /// Derives the key from the shipped seed file and the salt. Throws a `KDXException` without a seed.
     void LoadKey(bool forceReLoad);

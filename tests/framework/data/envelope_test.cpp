@@ -55,5 +55,14 @@ TEST(AppSetting, DerivesItsKeyFromTheSeedAndTheSalt) {
     EXPECT_EQ(AppSetting::Default().GameMainWin(), "Lobby.prefab");
 }
 
+TEST(AppSetting, RefusesSettingsWithoutASalt) {
+    test::TestRuntime app;
+    const std::string shippedKey = AppSetting::Default().EK();
+    app.WriteAsset("Setting.json", R"({"LicenseFileName": "LicenseKey.txt"})");
+    EXPECT_THAT([] { AppSetting::Default(true); },
+                testing::ThrowsMessage<KDXException>(testing::HasSubstr("\"KeySalt\"")));
+    EXPECT_EQ(AppSetting::Default().EK(), shippedKey);
+}
+
 }  // namespace
 }  // namespace KDX
