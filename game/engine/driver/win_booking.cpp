@@ -48,7 +48,7 @@ UDGameScore BookWin(const GameScore& score, int difficulty, const GameStart& sta
     result.Date = start.dateTime;
     GrantRewards(result, player);
 
-    player.GetScoreRecordList().Set(score.Score, score.Time, score.Step);
+    player.GetScoreRecordList().Set(score);
     player.GetStatisticsData().Set(difficulty, true, score.Step, score.Score, score.Time);
     return result;
 }

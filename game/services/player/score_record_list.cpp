@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/engine/game/game_score.h"
 #include "game/services/settings/prefs_key.h"
 #include "platform/host/services.h"
 #include "platform/reflection/reflect.h"
@@ -34,6 +35,10 @@ void ScoreRecordList::Save() const {
 void ScoreRecordList::Set(int score, int time, int step) {
     records_.push_back({score, time, step, TodayKey()});
     Save();
+}
+
+void ScoreRecordList::Set(const GameScore& score) {
+    Set(score.Score, score.Time, score.Step);
 }
 
 std::vector<ScoreRecord> ScoreRecordList::GetTodayScores() const {

@@ -8,6 +8,8 @@
 
 namespace game {
 
+class GameScore;
+
 /// One finished game.
 struct ScoreRecord {
     static void Describe(TypeBuilder<ScoreRecord>& type);
@@ -27,6 +29,8 @@ public:
     /// Stores without a flush.
     void Save() const;
     void Set(int score, int time, int step);
+    /// Records a finished game's score, seconds and moves.
+    void Set(const GameScore& score);
 
     /// Best first.
     std::vector<ScoreRecord> GetTodayScores() const;
