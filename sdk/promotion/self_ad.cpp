@@ -63,7 +63,7 @@ Routine SelfAd::OnFetchConfig(std::string content) {
 
 bool SelfAd::InterstitialReady(bool isPortrait) const {
     return std::ranges::any_of(selfAdUnitList_,
-                               [=](const CampaignPtr& campaign) { return campaign->IsInterstitialLoaded(isPortrait); });
+                               [=](const CampaignPtr& campaign) { return campaign->IsPictureLoaded(isPortrait); });
 }
 
 CampaignPtr SelfAd::GetInterstitial(bool isPortrait) {
@@ -78,7 +78,7 @@ CampaignPtr SelfAd::GetInterstitial(bool isPortrait) {
 
 CampaignPtr SelfAd::TryGetAdCampaign(std::string_view id, bool isPortrait) const {
     const auto found = std::ranges::find(selfAdUnitList_, id, &SelfAdCampaign::id);
-    if (found == selfAdUnitList_.end() || !(*found)->IsIconLoaded() || !(*found)->IsInterstitialLoaded(isPortrait)) {
+    if (found == selfAdUnitList_.end() || !(*found)->IsIconLoaded() || !(*found)->IsPictureLoaded(isPortrait)) {
         kLog.Debug("TryGetAdCampaign id: {0} not found!", id);
         return nullptr;
     }

@@ -21,7 +21,10 @@ public:
     bool IsPortraitLoaded() const { return HasLoaded(assetsPortrait_); }
     bool IsLandscapeLoaded() const { return HasLoaded(assetsLandscape_); }
     bool IsIconLoaded() const { return HasLoaded(assetsIcon_); }
-    bool IsInterstitialLoaded(bool isPortrait) const { return isPortrait ? IsPortraitLoaded() : IsLandscapeLoaded(); }
+    /// A picture of that orientation.
+    bool IsPictureLoaded(bool isPortrait) const { return isPortrait ? IsPortraitLoaded() : IsLandscapeLoaded(); }
+    /// A picture of either orientation: the picture window shows the other one where this one is missing.
+    bool IsInterstitialLoaded(bool /*isPortrait*/) const { return IsPortraitLoaded() || IsLandscapeLoaded(); }
 
     // These answer a local path, which is empty when nothing is loaded.
 

@@ -33,7 +33,7 @@ void SelfAdDialog::LoadPicture() {
     if (!adUnit_) return;
 
     // A screen of one orientation may have picked a campaign that only has pictures of that one.
-    const bool isPortrait = adUnit_->IsInterstitialLoaded(isPortrait_) ? isPortrait_ : !isPortrait_;
+    const bool isPortrait = adUnit_->IsPictureLoaded(isPortrait_) ? isPortrait_ : !isPortrait_;
     loading_ = StartRoutine(UIUtils::SetTexture(uiAdImage_, adUnit_->GetInterstitial(isPortrait), [this] {
         uiAdImage_->GetNode().SetActive(uiAdImage_->GetSprite() != nullptr);
     }));

@@ -121,6 +121,18 @@ TEST_F(SelfPromotion, OddEntriesAreToleratedAndInstalledAppsPassedOver) {
     EXPECT_EQ(SelfAdAsset::FromEntry("", "a.png,high")->priority, 1);
 }
 
+TEST_F(SelfPromotion, ACampaignWithPicturesOfOneOrientationIsShownInTheOther) {
+    server.Serve("/campaigns.json", R"({"app": [{"id": "wide", "url": "https://example.org/wide",
+        "lanscape_pic": ["crowns.jpg"]}, {"id": "tall", "portrait_pic": ["classic.jpg"]}]})");
+    LaunchWith(Promotion(server));
+    ASSERT_TRUE(Ads().ShowInterstitial({}, Callback()));
+    Wait(0.5);
+    EXPECT_TRUE(IsShown("QKAdsWindow/Picture"));
+    TapAndWait("Picture");
+    EXPECT_THAT(openedUrls, ElementsAre("https://example.org/wide"));
+    EXPECT_EQ(SelfAd::Instance()->GetInterstitial(true)->id, "tall");
+}
+
 TEST_F(SelfPromotion, AStrayByteDoesNotSpoilTheCampaignFile) {
     server.Serve("/campaigns.json", "{\"app\": [{\"id\": \"cafe\", \"title\": \"Caf\xE9\"}]}");
     LaunchWith(Promotion(server));
