@@ -32,7 +32,7 @@ void UntypedView::Remove(IView* child) {
 
 void UntypedView::OnCreate() {
     const auto logic = GetLogic();
-    link_.SetData(Ready() ? link_.Data() : MakeData());
+    link_.SetData(Ready() ? link_.Data() : MakeData(), ViewDataLink::Former::Expire);
     logic->SetView(this);
     HookedView::OnCreate();
 }

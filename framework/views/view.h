@@ -84,7 +84,7 @@ public:
     std::shared_ptr<TData> ViewData() const { return std::static_pointer_cast<TData>(link_.Data()); }
     /// Expires the former data.
     void SetData(std::shared_ptr<TData> data) {
-        if (GetLogic()) link_.SetData(std::move(data));
+        if (GetLogic()) link_.SetData(std::move(data), ViewDataLink::Former::Expire);
     }
 
 protected:

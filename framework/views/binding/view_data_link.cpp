@@ -9,11 +9,12 @@ ViewDataLink::~ViewDataLink() {
     if (logic_) logic_->SetExpired(true);
 }
 
-bool ViewDataLink::SetData(std::shared_ptr<ViewDataBase> data) {
+bool ViewDataLink::SetData(std::shared_ptr<ViewDataBase> data, Former former) {
     if (!logic_ || (data == bound_ && data == Data())) return false;
 
-    for (const auto& former : {bound_, Data()}) {
-        if (former && former != data) MvcmvObjectExtentions::SetExpired(*former, true);
+    for (const auto& replaced : {bound_, Data()}) {
+        if (former == Former::Expire && replaced && replaced != data)
+            MvcmvObjectExtentions::SetExpired(*replaced, true);
     }
     Unbind();
 

@@ -22,9 +22,12 @@ public:
     /// Null without a logic.
     std::shared_ptr<ViewDataBase> Data() const { return logic_ ? logic_->ViewData() : nullptr; }
 
-    /// Expires the former data, and binds the view's handlers to the new. False when nothing changes: without a
-    /// logic, and for the data that is bound already.
-    bool SetData(std::shared_ptr<ViewDataBase> data);
+    /// What becomes of the data that new data replaces.
+    enum class Former { Expire, Keep };
+
+    /// Binds the view's handlers to the new data. False when nothing changes: without a logic, and for the data that
+    /// is bound already.
+    bool SetData(std::shared_ptr<ViewDataBase> data, Former former);
 
     /// Unbinds the data, then destroys the logic.
     void Release();

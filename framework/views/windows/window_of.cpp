@@ -9,8 +9,9 @@ REFLECT(UntypedDataWindow) {
 }
 
 void UntypedDataWindow::SetData(std::shared_ptr<ViewDataBase> data) {
-    // A window that has not started paints in its first update.
-    if (link_.SetData(std::move(data)) && IsUIReady()) Window::OnUpdate();
+    // The data a window is given may be its caller's too, so the data it replaces is left as it is; what the window
+    // holds when it goes expires with it. A window that has not started paints in its first update.
+    if (link_.SetData(std::move(data), ViewDataLink::Former::Keep) && IsUIReady()) Window::OnUpdate();
 }
 
 void UntypedDataWindow::OnPain() {

@@ -56,7 +56,7 @@ protected:
     /// After the binding, for what that cannot show.
     virtual void OnPain(TData& /*viewData*/) {}
 
-    /// Expires the former data.
+    /// Leaves the former data as it is.
     void SetData(std::shared_ptr<TData> newData) { UntypedDataWindow::SetData(std::move(newData)); }
 
     void OnCreate() override {

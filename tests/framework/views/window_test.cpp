@@ -50,6 +50,7 @@ struct MartWin : I18Window<MartData, MartLogic> {
         return {
             MakeAsyncInit([] { PerRun<Journal>().push_back("load"); }, [] { PerRun<Journal>().push_back("unload"); })};
     }
+    void Give(std::shared_ptr<MartData> data) { SetData(std::move(data)); }
 };
 
 REFLECT(MartWin) {
@@ -271,8 +272,16 @@ TEST_P(Windows, ATypedWindowFollowsTheLanguageAndLeavesNothingBehind) {
     EXPECT_EQ(app.Get<Text>("MartWin/Title").GetText(), "Shop");
     EXPECT_EQ(Window::Get<MartWin>()->ViewLogic()->View(), Window::Get<MartWin>().Get());
 
+    // The data that new data replaces is left to whoever else holds it; the window's last data goes with it.
+    const auto first = Window::Get<MartWin>()->ViewData();
+    const auto second = Make<MartData>();
+    Window::Get<MartWin>()->Give(second);
+    EXPECT_FALSE(first->Expired());
+    MvcmvObjectExtentions::SetExpired(*first, true);
+
     app.Tap("MartWin/CloseBtn");
     Settle();
+    EXPECT_TRUE(second->Expired());
     EXPECT_THAT(MvcvmObjectManager::Instance().GetLeakMemory(), testing::IsEmpty());
 
     Window::OpenWin<MartWin>();
