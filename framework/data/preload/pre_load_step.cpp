@@ -24,7 +24,7 @@ Task<> PreLoadStep::LoadAsync(std::shared_ptr<LoadingWinData> data, int count, i
         std::rethrow_exception(failure);
     }
     progress.Report(1);
-    isComplate_ = true;
+    isComplate_ = completion_ == Completion::Marked;
 }
 
 }  // namespace KDX

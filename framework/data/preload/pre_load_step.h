@@ -29,7 +29,11 @@ public:
     Task<> LoadAsync(std::shared_ptr<LoadingWinData> data, int count, int index) final;
 
 protected:
-    explicit PreLoadStep(std::string tagName) : tagName_(std::move(tagName)) {}
+    /// Whether the end of `Run` makes `IsComplate` true.
+    enum class Completion { Marked, Unmarked };
+
+    explicit PreLoadStep(std::string tagName, Completion completion = Completion::Marked)
+        : tagName_(std::move(tagName)), completion_(completion) {}
 
     /// Starts on the main thread.
     virtual Task<> Run(const StepProgress& progress) = 0;
@@ -40,6 +44,7 @@ protected:
 private:
     std::string tagName_;
     Error error_ = Error::No_Error;
+    Completion completion_;
     bool isComplate_ = false;
 };
 

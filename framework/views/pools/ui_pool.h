@@ -19,7 +19,8 @@ public:
     std::shared_ptr<IPreLoad> AsStep() { return shared_from_this(); }
 
 protected:
-    UntypedUIPool() : PreLoadStep({}) {}
+    /// A filled pool does not mark itself complete: its progress tells the end of its work.
+    UntypedUIPool() : PreLoadStep({}, Completion::Unmarked) {}
 
     /// The items' template; see `ViewUtils::LoadView`.
     virtual std::string UIViewPath() const = 0;

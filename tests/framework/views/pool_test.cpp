@@ -71,7 +71,7 @@ TEST_F(Pools, ThePreloadStepSpreadsItsWorkOverFrames) {
         EXPECT_EQ(coins.FreeObjectCount(), count);
         EXPECT_FLOAT_EQ(progress->Percent, percent);
     }
-    EXPECT_TRUE(coins.IsComplate());
+    EXPECT_FALSE(coins.IsComplate());
 
     coins.UnLoad();
     coins.perFrame = 0;
