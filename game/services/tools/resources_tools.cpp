@@ -1,11 +1,28 @@
 #include "game/services/tools/resources_tools.h"
 
+#include <map>
+
 #include <fmt/format.h>
 
+#include "platform/host/services.h"
 #include "platform/resources/resources.h"
 #include "sdk/base/qk_log.h"
 
 namespace game::ResourcesTools {
+namespace {
+
+/// The atlases looked into so far, by path.
+struct AtlasCache {
+    std::map<std::string, SpriteAtlasPtr, std::less<>> atlases;
+};
+
+SpritePtr FindSprite(const SpriteAtlasPtr& atlas, std::string_view spriteName) {
+    SpritePtr sprite = atlas ? atlas->GetSprite(spriteName) : nullptr;
+    if (!sprite) QKLog::Warning(fmt::format("{} not found !", spriteName));
+    return sprite;
+}
+
+}  // namespace
 
 std::vector<std::string> ListAll(std::string_view path) {
     std::vector<std::string> paths;
@@ -47,10 +64,15 @@ SpritePtr LoadThemeStyle(std::string_view spriteName) {
 }
 
 SpritePtr LoadAtlasSprite(std::string_view atlasPath, std::string_view spriteName) {
+    // A sprite that the kept atlas lacks is looked for in a new load as well, and so reported twice.
+    auto& atlases = PerRun<AtlasCache>().atlases;
+    const auto cached = atlases.find(atlasPath);
+    if (cached != atlases.end()) {
+        if (SpritePtr sprite = FindSprite(cached->second, spriteName)) return sprite;
+    }
     const SpriteAtlasPtr atlas = Assets().LoadAtlas(atlasPath);
-    SpritePtr sprite = atlas ? atlas->GetSprite(spriteName) : nullptr;
-    if (!sprite) QKLog::Warning(fmt::format("{} not found !", spriteName));
-    return sprite;
+    if (cached == atlases.end()) atlases.emplace(atlasPath, atlas);
+    return FindSprite(atlas, spriteName);
 }
 
 }  // namespace game::ResourcesTools

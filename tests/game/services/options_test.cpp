@@ -15,6 +15,7 @@
 #include "game/services/themes/theme_manager.h"
 #include "game/services/tools/device_orientation_change.h"
 #include "game/services/tools/pn_tools.h"
+#include "game/services/tools/resources_tools.h"
 #include "platform/text/strings.h"
 #include "platform/text/utf8.h"
 #include "platform/ui/graphics/text.h"
@@ -179,6 +180,18 @@ TEST(TimeString, ShowsHoursOnlyWhenThereAreSome) {
     EXPECT_EQ(PNTools::TimeString(0), "00:00");
     EXPECT_EQ(PNTools::TimeString(3599), "59:59");
     EXPECT_EQ(PNTools::TimeString(90061), "25:01:01");
+}
+
+TEST_F(OptionsTest, ASpriteMissingFromAnAtlasLoadedBeforeIsReportedTwice) {
+    const auto warnings = [this] {
+        return std::ranges::count_if(ConsoleLines(), [](const std::string& line) {
+            return line.find("nowhere not found !") != std::string::npos;
+        });
+    };
+    EXPECT_FALSE(ResourcesTools::LoadCardBackStyle("nowhere"));
+    EXPECT_EQ(warnings(), 1);
+    EXPECT_FALSE(ResourcesTools::LoadCardBackStyle("nowhere"));
+    EXPECT_EQ(warnings(), 3);
 }
 
 }  // namespace
