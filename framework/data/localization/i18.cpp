@@ -41,6 +41,7 @@ std::string I18::FormatText(std::string_view key, std::span<const FormatArg> arg
 }
 
 bool I18::ReloadI18() {
+    AppSetting::Default();
     ExpireIfLive<I18Array>();
     LocalSupports();
     const std::string code = I18Setting::LocalI18Code();
