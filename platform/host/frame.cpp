@@ -12,17 +12,37 @@ struct MinimizeRequest {
     bool isPending = false;
 };
 
+struct HostPause {
+    bool isPaused = false;
+};
+
+void UpdatePause(Runtime& runtime) {
+    const bool paused = IsHostPaused() || runtime.HasFrontLayer();
+    if (paused == runtime.IsPaused()) return;
+    if (paused) Input().CancelPointers();
+    runtime.SetPaused(paused);
+}
+
 }  // namespace
 
 void AdvanceFrame(Runtime& runtime, double seconds) {
     runtime.Tick(seconds);
     Input().EndFrame();
     UpdateLayout();
+    UpdatePause(runtime);
 }
 
 void SetAppPaused(Runtime& runtime, bool paused) {
-    if (paused) Input().CancelPointers();
-    runtime.SetPaused(paused);
+    PerRun<HostPause>().isPaused = paused;
+    UpdatePause(runtime);
+}
+
+bool IsHostPaused() {
+    return PerRun<HostPause>().isPaused;
+}
+
+Layer InputLayer(const Runtime& runtime) {
+    return runtime.HasFrontLayer() ? Layer::Front : Layer::App;
 }
 
 void RequestMinimize() {

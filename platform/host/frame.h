@@ -5,11 +5,20 @@
 /// What a host does to a run that has input and a user interface. The real window and the tests share it.
 namespace platform {
 
-/// Ticks the run and lays the scene out. Input delivered beforehand belongs to this frame.
+/// Ticks the run and lays the scene out. Input delivered beforehand belongs to this frame. Afterwards, between
+/// frames, the app is paused or resumed as the front layer has come or gone.
 void AdvanceFrame(Runtime& runtime, double seconds);
 
-/// Pauses or resumes the run. Every press gets its release before the pause is delivered.
+/// Pauses or resumes the run for the host's own reasons, a minimised window or a lost focus. The app is paused while
+/// those hold or a screen of the front layer is up, and the causes add up to one pause. Every press gets its release
+/// before the pause is delivered.
 void SetAppPaused(Runtime& runtime, bool paused);
+
+/// Whether the host itself has paused the run: no frames run then, of either layer, and no input is taken.
+bool IsHostPaused();
+
+/// The layer that takes input now: the front layer while it has a screen, which pauses the app, else the app.
+Layer InputLayer(const Runtime& runtime);
 
 /// Sends the app to the background after this frame.
 void RequestMinimize();

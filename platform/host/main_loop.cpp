@@ -31,13 +31,14 @@ void MainLoop::Run() {
     console::Info("The first frame is up");
     firstFrameShown.Raise();
 
+    // A screen of the front layer pauses the app but not the frames, in which it goes on by itself.
     while (!runtime_.IsQuitRequested()) {
-        if (!runtime_.IsPaused()) SleepUntilNextFrame();
-        const auto patience = runtime_.IsPaused() ? kPausedWait : std::chrono::milliseconds();
+        if (!IsHostPaused()) SleepUntilNextFrame();
+        const auto patience = IsHostPaused() ? kPausedWait : std::chrono::milliseconds();
         for (const input::Event& event : display_.PollEvents(patience)) Handle(event);
 
-        runtime_.IsPaused() ? idled.Raise() : RunFrame();
-        if (!isMinimized_ && (!runtime_.IsPaused() || needsRepaint_)) DrawIfChanged();
+        IsHostPaused() ? idled.Raise() : RunFrame();
+        if (!isMinimized_ && (!IsHostPaused() || needsRepaint_)) DrawIfChanged();
     }
     SetAppPaused(runtime_, true);
     runtime_.Quit();
@@ -45,7 +46,9 @@ void MainLoop::Run() {
 
 void MainLoop::Handle(const input::Event& event) {
     const auto deliver = [this](const auto& input) {
-        if (!runtime_.IsPaused()) Input().Deliver(input);
+        if (IsHostPaused()) return;
+        const LayerScope scope(InputLayer(runtime_));
+        Input().Deliver(input);
     };
     const Overloaded handlers{
         [&](const input::Pointer& pointer) {
@@ -76,7 +79,7 @@ void MainLoop::Handle(const input::Event& event) {
 
 void MainLoop::UpdatePause() {
     const bool paused = isMinimized_ || !hasFocus_;
-    if (paused == runtime_.IsPaused()) return;
+    if (paused == IsHostPaused()) return;
     SetAppPaused(runtime_, paused);
     lastFrame_ = nextFrame_ = Clock::now();
 }

@@ -10,7 +10,7 @@
 namespace platform {
 
 /// Runs frames in a window at the target rate, and draws those that differ from the one before.
-/// While the window is minimised or has no focus it only waits.
+/// While the window is minimised or has no focus it only waits; while the front layer pauses the app, frames run on.
 class MainLoop {
 public:
     MainLoop(Display& display, Runtime& runtime);
@@ -18,7 +18,7 @@ public:
     /// Returns once the window was closed or the app asked to quit, and the run has been ended in good order.
     void Run();
 
-    /// Raised a few times a second while the app is paused, when no frames run.
+    /// Raised a few times a second while the window is away, when no frames run.
     Event<> idled;
 
     /// Raised once, when the first frame is up: a place for what the window needs but its first picture does not.

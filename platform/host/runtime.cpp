@@ -1,5 +1,6 @@
 #include "platform/host/runtime.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/motion/motion_system.h"
@@ -41,19 +42,31 @@ Runtime::~Runtime() {
 }
 
 void Runtime::Tick(double seconds) {
-    time_.Advance(seconds);
     audio_.Advance(seconds);
-    scheduler_.RunPostedJobs();
-    scene_.StartNewComponents();
-    messages_.Advance(time_.Delta());
-    scene_.Update();
+    if (!paused_) TickLayer(Layer::App, seconds);
+    TickLayer(Layer::Front, seconds);
+    scene_.FinishDestruction();
+}
+
+void Runtime::TickLayer(Layer layer, double seconds) {
+    const LayerScope scope(layer);
+    FrameClock& time = clocks_[static_cast<std::size_t>(layer)];
+    time.Advance(seconds);
+    const bool isApp = layer == Layer::App;
+    if (isApp) scheduler_.RunPostedJobs();
+    scene_.StartNewComponents(layer);
+    if (isApp) messages_.Advance(time.Delta());
+    scene_.Update(layer);
     scheduler_.TestWaits(Scheduler::Phase::Update);
     PerRun<MotionSystem>().Advance();
-    scene_.StartNewComponents();
-    scene_.LateUpdate();
+    scene_.StartNewComponents(layer);
+    scene_.LateUpdate(layer);
     scheduler_.TestWaits(Scheduler::Phase::EndOfFrame);
-    scene_.StartNewComponents();  // Nothing is drawn before it has started.
-    scene_.FinishDestruction();
+    scene_.StartNewComponents(layer);  // Nothing is drawn before it has started.
+}
+
+bool Runtime::HasFrontLayer() const {
+    return std::ranges::any_of(scene_.Roots(), [](const Node* root) { return root->GetLayer() == Layer::Front; });
 }
 
 void Runtime::SetPaused(bool paused) {
@@ -133,7 +146,21 @@ Scheduler& Tasks() {
 }
 
 FrameClock& Time() {
-    return Current().time_;
+    return Current().clocks_[static_cast<std::size_t>(CurrentLayer())];
+}
+
+Layer CurrentLayer() {
+    const Runtime& runtime = Current();
+    return runtime.scheduler_.IsMainThread() ? runtime.layer_.load() : Layer::App;
+}
+
+LayerScope::LayerScope(Layer layer) : former_(Current().layer_.exchange(layer)) {
+    Current().scheduler_.SelectLane(static_cast<std::size_t>(layer));
+}
+
+LayerScope::~LayerScope() {
+    Current().layer_ = former_;
+    Current().scheduler_.SelectLane(static_cast<std::size_t>(former_));
 }
 
 void RequestQuit() {

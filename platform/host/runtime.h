@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -40,13 +42,17 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    /// Runs one frame: posted jobs, starts, delayed messages, updates, waits, motion, late updates, end-of-frame waits
-    /// and at last the destruction of what was destroyed meanwhile.
+    /// Runs one frame: of the app unless it is paused, posted jobs, starts, delayed messages, updates, waits, motion,
+    /// late updates and end-of-frame waits; then the same of the front layer, but for posted jobs and messages, which
+    /// are the app's; and at last the destruction of what was destroyed meanwhile.
     void Tick(double seconds);
 
-    /// Tells the components of a change and, on pausing, flushes the store. Call it between frames only.
+    /// Tells the app's components of a change and, on pausing, flushes the store. Call it between frames only.
     void SetPaused(bool paused);
     bool IsPaused() const { return paused_; }
+
+    /// Whether a root node of the front layer exists.
+    bool HasFrontLayer() const;
 
     bool IsQuitRequested() const { return quitRequested_; }
 
@@ -66,9 +72,12 @@ private:
     friend Scheduler& Tasks();
     friend FrameClock& Time();
     friend void RequestQuit();
+    friend Layer CurrentLayer();
+    friend class LayerScope;
     friend void* detail::FindOrMakePerRun(const std::type_info&, std::shared_ptr<void> (*)());
 
     void DestroyPerRunObjects();
+    void TickLayer(Layer layer, double seconds);
 
     RuntimeOptions options_;
     Random random_;
@@ -77,7 +86,7 @@ private:
     AudioDevice audio_;
     MessageDispatcher messages_;
     Broadcaster broadcasts_;
-    FrameClock time_;
+    std::array<FrameClock, kLayerCount> clocks_;
     Scheduler scheduler_;
     Scene scene_;
 
@@ -86,6 +95,7 @@ private:
     std::unordered_map<const std::type_info*, void*> perRunByType_;
     std::vector<std::pair<const std::type_info*, std::shared_ptr<void>>> perRunInOrder_;
 
+    std::atomic<Layer> layer_ = Layer::App;
     bool paused_ = false;
     bool quitRequested_ = false;
 };

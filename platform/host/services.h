@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <typeinfo>
 
@@ -29,6 +30,28 @@ PreferenceStore& Prefs();
 Random& Rng();
 Scheduler& Tasks();
 FrameClock& Time();
+
+/// A run has two layers that move on by themselves: the app, and in front of it screens that take the app's place, as
+/// another app's screen does on a phone. The front layer goes on while the app is paused, on a clock, waits and motion
+/// of its own (front_layer.h). A root node belongs to the layer in which it was made, and so does all below it; a
+/// routine, tween or clip to the layer of its owner; any other wait to the layer that made it.
+enum class Layer : std::uint8_t { App, Front };
+inline constexpr std::size_t kLayerCount = 2;
+
+/// The layer whose frame, input or work runs now. Always the app's on other threads than the main one.
+Layer CurrentLayer();
+
+/// Makes a layer the current one for as long as it lives. For the main thread.
+class LayerScope {
+public:
+    explicit LayerScope(Layer layer);
+    ~LayerScope();
+    LayerScope(const LayerScope&) = delete;
+    LayerScope& operator=(const LayerScope&) = delete;
+
+private:
+    Layer former_;
+};
 
 /// Asks the host to end the run after this frame.
 void RequestQuit();

@@ -82,19 +82,20 @@ void EventSystem::Deliver(const input::Key& key) {
 }
 
 Subscription EventSystem::ClaimBackKey(std::function<void()> onPress) {
-    std::erase_if(backKeyClaims_, [](const auto& claim) { return claim.expired(); });
+    std::erase_if(backKeyClaims_, [](const auto& claim) { return claim.second.expired(); });
     auto claim = std::make_shared<std::function<void()>>(std::move(onPress));
-    backKeyClaims_.push_back(claim);
+    backKeyClaims_.emplace_back(CurrentLayer(), claim);
     return Subscription([claim] {});  // The claim lasts as long as this copy of it.
 }
 
 bool EventSystem::DeliverClaimedBackKey() {
-    while (!backKeyClaims_.empty()) {
-        if (const auto claim = backKeyClaims_.back().lock()) {
-            console::RunGuarded(*claim);
-            return true;
-        }
-        backKeyClaims_.pop_back();
+    std::erase_if(backKeyClaims_, [](const auto& claim) { return claim.second.expired(); });
+    for (auto claim = backKeyClaims_.rbegin(); claim != backKeyClaims_.rend(); ++claim) {
+        if (claim->first != CurrentLayer()) continue;
+        // Kept, because the call may add or drop claims.
+        const std::shared_ptr<std::function<void()>> onPress = claim->second.lock();
+        console::RunGuarded(*onPress);
+        return true;
     }
     return false;
 }

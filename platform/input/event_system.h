@@ -8,6 +8,7 @@
 
 #include "platform/base/subscription.h"
 #include "platform/host/input_event.h"
+#include "platform/host/services.h"
 #include "platform/input/handlers.h"
 #include "platform/input/pointer_tracker.h"
 
@@ -46,8 +47,8 @@ public:
     bool IsKeyHeld(input::KeyCode key) const { return heldKeys_.contains(key); }
     bool WasPointerPressed() const { return pointerPressed_; }
 
-    /// Takes the back key for as long as the subscription is kept: of all claims, only the latest is told of a press,
-    /// and `WasKeyPressed` does not see it.
+    /// Takes the back key for as long as the subscription is kept: of all claims of the current layer, only the latest
+    /// is told of a press, and `WasKeyPressed` does not see it.
     Subscription ClaimBackKey(std::function<void()> onPress);
 
     /// Who gets the keyboard. A press outside a focused component's node takes the focus away.
@@ -77,7 +78,7 @@ private:
     std::set<input::KeyCode> pressedKeys_;
     std::set<input::KeyCode> heldKeys_;
     std::set<input::KeyCode> releasedKeys_;
-    std::vector<std::weak_ptr<std::function<void()>>> backKeyClaims_;
+    std::vector<std::pair<Layer, std::weak_ptr<std::function<void()>>>> backKeyClaims_;
     bool pointerPressed_ = false;
     Handle<KeyboardHandler> focus_;
 };

@@ -5,6 +5,8 @@
 #include "platform/base/console.h"
 #include "platform/host/services.h"
 #include "platform/motion/tween_state.h"
+#include "platform/scene/component.h"
+#include "platform/scene/node.h"
 #include "platform/time/frame_clock.h"
 
 namespace platform {
@@ -23,23 +25,37 @@ void DropSpent(std::vector<std::shared_ptr<TweenState>>& tweens) {
 
 }  // namespace
 
+MotionSystem::Lane& MotionSystem::LaneOf(const Object* owner) {
+    Layer layer = CurrentLayer();
+    if (const auto* const node = dynamic_cast<const Node*>(owner)) layer = node->GetLayer();
+    if (const auto* const component = dynamic_cast<const Component*>(owner)) layer = component->GetNode().GetLayer();
+    return lanes_[static_cast<std::size_t>(layer)];
+}
+
+void MotionSystem::Add(std::shared_ptr<TweenState> tween) {
+    const Object* const owner = tween->owner.Get();
+    LaneOf(owner).tweens.push_back(std::move(tween));
+}
+
 void MotionSystem::Add(IAnimated& animated) {
-    if (std::ranges::find(animated_, &animated, &Handle<IAnimated>::Get) == animated_.end()) {
-        animated_.emplace_back(&animated);
-    }
+    std::vector<Handle<IAnimated>>& list = LaneOf(&animated).animated;
+    if (std::ranges::find(list, &animated, &Handle<IAnimated>::Get) == list.end()) list.emplace_back(&animated);
 }
 
 void MotionSystem::KillTweensOf(const Object& owner, bool complete) {
     // By index here and below: callbacks start further tweens, and those wait for the next frame.
-    for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
-        TweenState& tween = *tweens_[i];
-        if (tween.owner == &owner && !tween.nested) tween.Kill(complete);
+    for (Lane& lane : lanes_) {
+        for (std::size_t i = 0, count = lane.tweens.size(); i < count; ++i) {
+            TweenState& tween = *lane.tweens[i];
+            if (tween.owner == &owner && !tween.nested) tween.Kill(complete);
+        }
     }
 }
 
 void MotionSystem::Advance() {
-    for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
-        TweenState& tween = *tweens_[i];
+    Lane& lane = lanes_[static_cast<std::size_t>(CurrentLayer())];
+    for (std::size_t i = 0, count = lane.tweens.size(); i < count; ++i) {
+        TweenState& tween = *lane.tweens[i];
         if (tween.nested) continue;
         try {
             tween.Advance(tween.unscaled ? Time().UnscaledDelta() : Time().Delta());
@@ -48,13 +64,13 @@ void MotionSystem::Advance() {
             tween.Kill(false);
         }
     }
-    DropSpent(tweens_);
+    DropSpent(lane.tweens);
 
-    for (std::size_t i = 0, count = animated_.size(); i < count; ++i) {
-        IAnimated* const animated = animated_[i];
+    for (std::size_t i = 0, count = lane.animated.size(); i < count; ++i) {
+        IAnimated* const animated = lane.animated[i];
         if (animated) console::RunGuarded([&] { animated->AdvanceAnimation(Time().Delta()); });
     }
-    std::erase_if(animated_, [](const auto& animated) { return !animated; });
+    std::erase_if(lane.animated, [](const auto& animated) { return !animated; });
 }
 
 }  // namespace platform

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
 #include "platform/base/handle.h"
+#include "platform/host/services.h"
 
 namespace platform {
 
@@ -15,10 +17,11 @@ public:
     virtual void AdvanceAnimation(float seconds) = 0;
 };
 
-/// The frame's motion step: all tweens in the order of their start, then the clip players and animators.
+/// The frame's motion step of the current layer: its tweens in the order of their start, then its clip players and
+/// animators. Each belongs to the layer of its owner's node, or else to the layer in which it was added.
 class MotionSystem {
 public:
-    void Add(std::shared_ptr<TweenState> tween) { tweens_.push_back(std::move(tween)); }
+    void Add(std::shared_ptr<TweenState> tween);
     /// For as long as it lives. Adding it again changes nothing.
     void Add(IAnimated& animated);
 
@@ -26,8 +29,14 @@ public:
     void Advance();
 
 private:
-    std::vector<std::shared_ptr<TweenState>> tweens_;
-    std::vector<Handle<IAnimated>> animated_;
+    struct Lane {
+        std::vector<std::shared_ptr<TweenState>> tweens;
+        std::vector<Handle<IAnimated>> animated;
+    };
+
+    Lane& LaneOf(const Object* owner);
+
+    std::array<Lane, kLayerCount> lanes_;
 };
 
 }  // namespace platform

@@ -31,6 +31,8 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     std::erase_if(routines_, [](const auto& run) { return !run->IsRunning(); });
     const auto run = std::make_shared<RoutineRun>(std::move(routine));
     routines_.push_back(run);
+    // Its waits, and so its pace, are those of its node's layer.
+    const LayerScope scope(GetNode().GetLayer());
     run->Start();
     return RoutineHandle(run);
 }

@@ -117,6 +117,7 @@ void Node::SetParent(Node* parent, Keep keep) {
 
     std::unique_ptr<Node> self = Detach();
     parent_ = parent;
+    if (!parent) layer_ = CurrentLayer();
     Siblings().push_back(std::move(self));
 
     if (keep == Keep::World) {
@@ -125,6 +126,12 @@ void Node::SetParent(Node* parent, Keep keep) {
         layout_.scale = parent ? DivideOrZero(scale, parent->WorldScale()) : scale;
     }
     RefreshActivation();
+}
+
+Layer Node::GetLayer() const {
+    const Node* root = this;
+    while (root->parent_) root = root->parent_;
+    return root->layer_;
 }
 
 bool Node::IsAtOrBelow(const Node& ancestor) const {
@@ -236,6 +243,7 @@ void Node::ThrowMissing(const std::type_info& component) const {
 DormantTree::DormantTree(std::string name, Node* parent) : root_(new Node(std::move(name))) {
     root_->dormant_ = true;
     root_->parent_ = parent;
+    root_->layer_ = CurrentLayer();
     root_->Siblings().emplace_back(root_);
     Scene::NoteShapeChange();
 }

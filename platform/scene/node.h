@@ -10,6 +10,7 @@
 
 #include "platform/base/handle.h"
 #include "platform/base/math.h"
+#include "platform/host/services.h"
 #include "platform/scene/component.h"
 
 namespace platform {
@@ -61,6 +62,8 @@ public:
     // The tree.
 
     Node* Parent() const { return parent_; }
+    /// That of its root, which is the layer that was current when the root was made or moved to the root.
+    Layer GetLayer() const;
     /// Makes the node the last child of `parent`, or a root; it keeps its place under the parent it has.
     /// Throws for a parent below the node itself.
     void SetParent(Node* parent, Keep keep = Keep::Local);
@@ -221,6 +224,7 @@ private:
     bool activeInHierarchy_ = false;
     bool dormant_ = false;
     bool destroyed_ = false;
+    Layer layer_ = Layer::App;  // A root's.
 };
 
 /// Builds a tree whose components see nothing of it until it is whole: no hook runs before `Wake`.

@@ -42,33 +42,46 @@ void Scene::NoteRunning(Component& component) {
     if (!component.started_) unstarted_.emplace_back(&component);
 }
 
-void Scene::StartNewComponents() {
+void Scene::StartNewComponents(Layer layer) {
+    std::vector<Handle<Component>> otherLayer;
     while (!unstarted_.empty()) {
         for (const Handle<Component>& component : std::exchange(unstarted_, {})) {
-            if (!component || !component->running_ || std::exchange(component->started_, true)) continue;
+            if (!component || !component->running_ || component->started_) continue;
+            if (component->GetNode().GetLayer() != layer) {
+                otherLayer.push_back(component);
+                continue;
+            }
+            component->started_ = true;
             console::RunGuarded([&] { component->OnStart(); });
         }
     }
+    unstarted_ = std::move(otherLayer);
 }
 
-void Scene::Update() {
-    CallRunning(&Component::OnUpdate);
+void Scene::Update(Layer layer) {
+    CallRunning(layer, &Component::OnUpdate);
 }
 
-void Scene::LateUpdate() {
-    CallRunning(&Component::OnLateUpdate);
+void Scene::LateUpdate(Layer layer) {
+    CallRunning(layer, &Component::OnLateUpdate);
 }
 
-void Scene::CallRunning(void (Component::*hook)()) {
+void Scene::CallRunning(Layer layer, void (Component::*hook)()) {
+    // Without a front layer, as nearly always, every component is the app's.
+    const bool isOneLayer = std::ranges::none_of(roots_, [](const auto& root) { return root->layer_ != Layer::App; });
+    if (isOneLayer && layer != Layer::App) return;
     // By index, because hooks enable further components.
     for (std::size_t i = 0, count = running_.size(); i < count; ++i) {
         Component& component = *running_[i];
-        if (component.running_ && component.started_) console::RunGuarded([&] { (component.*hook)(); });
+        if (!component.running_ || !component.started_) continue;
+        if (isOneLayer || component.GetNode().GetLayer() == layer) console::RunGuarded([&] { (component.*hook)(); });
     }
 }
 
 void Scene::DeliverPause(bool paused) {
-    CallCreated([paused](Component& component) { component.OnAppPause(paused); });
+    CallCreated([paused](Component& component) {
+        if (component.GetNode().GetLayer() == Layer::App) component.OnAppPause(paused);
+    });
 }
 
 void Scene::DeliverQuit() {

@@ -41,12 +41,14 @@ public:
         return matches.empty() ? nullptr : matches.front();
     }
 
-    // The steps of a frame, for `Runtime`. Components are called in the order in which they were enabled.
-    void StartNewComponents();
-    void Update();
-    void LateUpdate();
+    // The steps of a frame, for `Runtime`: each for the components of one layer, in the order in which they were
+    // enabled.
+    void StartNewComponents(Layer layer);
+    void Update(Layer layer);
+    void LateUpdate(Layer layer);
     void FinishDestruction();
 
+    /// To the app's components only.
     void DeliverPause(bool paused);
     void DeliverQuit();
     void DestroyAll();
@@ -61,7 +63,7 @@ private:
     friend class DormantTree;
 
     void NoteRunning(Component& component);
-    void CallRunning(void (Component::*hook)());
+    void CallRunning(Layer layer, void (Component::*hook)());
     void CallCreated(const std::function<void(Component&)>& hook) const;
     void ScheduleDestruction(Object& nodeOrComponent) { doomed_.emplace_back(&nodeOrComponent); }
     void DestroyNow(Node& node);

@@ -8,8 +8,9 @@ namespace platform {
 
 Task<> Scheduler::AddWait(Phase phase, std::function<bool()> condition, CancellationToken token) {
     auto state = std::make_shared<detail::TaskResult<void>>();
+    const std::size_t lane = IsMainThread() ? lane_ : 0;
     const std::scoped_lock lock(mutex_);
-    WaitsOf(phase).push_back({state, std::move(condition), std::move(token)});
+    WaitsOf(lane, phase).push_back({state, std::move(condition), std::move(token)});
     return Task<>(std::move(state));
 }
 
@@ -44,18 +45,19 @@ bool Scheduler::Wait::Test() const {
 }
 
 void Scheduler::TestWaits(Phase phase) {
+    const std::size_t lane = lane_;
     std::vector<Wait> waits;
     {
         const std::scoped_lock lock(mutex_);
-        waits.swap(WaitsOf(phase));
+        waits.swap(WaitsOf(lane, phase));
     }
     std::vector<Wait> unfinished;
     for (Wait& wait : waits) {
         if (!wait.Test()) unfinished.push_back(std::move(wait));
     }
     const std::scoped_lock lock(mutex_);
-    WaitsOf(phase).insert(WaitsOf(phase).begin(), std::move_iterator(unfinished.begin()),
-                          std::move_iterator(unfinished.end()));
+    std::vector<Wait>& kept = WaitsOf(lane, phase);
+    kept.insert(kept.begin(), std::move_iterator(unfinished.begin()), std::move_iterator(unfinished.end()));
 }
 
 void Scheduler::Shutdown() {

@@ -31,7 +31,13 @@ public:
 
     // For the frame loop. What is added during one of these calls waits for the next.
     void RunPostedJobs();
+    /// Those of the selected lane.
     void TestWaits(Phase phase);
+
+    /// Waits belong to the lane that is selected when they are added, or to lane 0 when a thread other than the main
+    /// one adds them; each lane's are tested on their own. For the main thread.
+    static constexpr std::size_t kLanes = 2;
+    void SelectLane(std::size_t lane) { lane_ = lane; }
 
     /// Stops the workers and frees every task that still waits, without resuming it.
     void Shutdown();
@@ -46,11 +52,12 @@ private:
         bool Test() const;
     };
 
-    std::vector<Wait>& WaitsOf(Phase phase) { return waits_[static_cast<std::size_t>(phase)]; }
+    std::vector<Wait>& WaitsOf(std::size_t lane, Phase phase) { return waits_[lane][static_cast<std::size_t>(phase)]; }
 
     const std::thread::id mainThread_ = std::this_thread::get_id();
     std::mutex mutex_;
-    std::array<std::vector<Wait>, 2> waits_;
+    std::array<std::array<std::vector<Wait>, 2>, kLanes> waits_;
+    std::size_t lane_ = 0;
     std::vector<std::function<void()>> jobs_;
     WorkerPool workers_;
 };

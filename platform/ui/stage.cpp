@@ -38,8 +38,10 @@ std::vector<Node*> Stage::HitTestAll(Vec2 point) {
 void Stage::Collect(UiPass pass) {
     visuals_.clear();
     const UiState screen{.pass = pass, .deviceScale = deviceScale_};
+    // A layer's input reaches only its own nodes: a pointer that passes a screen in front misses the paused app.
+    const bool isAll = pass == UiPass::Draw;
     for (const Node* root : CurrentScene().Roots()) {
-        if (root->IsActiveInHierarchy()) Collect(*root, screen);
+        if (root->IsActiveInHierarchy() && (isAll || root->GetLayer() == CurrentLayer())) Collect(*root, screen);
     }
 
     const auto order = [](const Visual& visual) { return visual.state.sortOrder; };

@@ -38,8 +38,10 @@ Node* FindAmong(const std::vector<Node*>& nodes, std::string_view path) {
     return nullptr;
 }
 
-std::optional<Vec2> FreePointOn(const Node& node) {
+/// As the player would meet it, in the layer that takes input.
+std::optional<Vec2> FreePointOn(const Node& node, Layer layer) {
     UpdateLayout();
+    const LayerScope scope(layer);
     const Rect screen = Rect::FromMinMax({0, 0}, Device().screenSize);
     const Rect rect = node.LocalRect();
     for (const float x : kProbes) {
@@ -81,7 +83,7 @@ void Harness::Begin() {
 }
 
 void Harness::RunFrame() {
-    if (IsPaused()) return;
+    if (IsHostPaused()) return;
     AdvanceFrame(GetRuntime(), kFrameSeconds);
     if (TakeMinimizeRequest()) Pause();
 }
@@ -97,7 +99,7 @@ Node* Harness::TryFind(std::string_view path) const {
 }
 
 Vec2 Harness::PointOn(const Node& node) const {
-    if (const std::optional<Vec2> point = FreePointOn(node)) return *point;
+    if (const std::optional<Vec2> point = FreePointOn(node, InputLayer(GetRuntime()))) return *point;
 
     const Vec2 centre = node.WorldBounds().Center();
     const Node* const hit = CurrentStage().HitTest(centre);
@@ -106,7 +108,14 @@ Vec2 Harness::PointOn(const Node& node) const {
 }
 
 bool Harness::CanTap(const Node& node) const {
-    return FreePointOn(node).has_value();
+    return FreePointOn(node, InputLayer(GetRuntime())).has_value();
+}
+
+template <class Input>
+void Harness::Deliver(const Input& input) {
+    if (IsHostPaused()) return;
+    const LayerScope scope(InputLayer(GetRuntime()));
+    platform::Input().Deliver(input);
 }
 
 void Harness::Tap(Vec2 point) {
@@ -129,7 +138,7 @@ void Harness::Release(int pointer) {
 }
 
 void Harness::Send(Phase phase, Vec2 point, int pointer) {
-    if (!IsPaused()) Input().Deliver(input::Pointer{phase, pointer, point});
+    Deliver(input::Pointer{phase, pointer, point});
     Step();
 }
 
@@ -145,13 +154,13 @@ void Harness::Drag(const Node& from, const Node& to, double seconds) {
 }
 
 void Harness::Scroll(const Node& node, float notches) {
-    Input().Deliver(input::Wheel{{0, notches}, PointOn(node)});
+    Deliver(input::Wheel{{0, notches}, PointOn(node)});
     Step();
 }
 
 void Harness::PressKey(input::KeyCode key) {
-    Input().Deliver(input::Key{.code = key});
-    Input().Deliver(input::Key{.code = key, .isDown = false});
+    Deliver(input::Key{.code = key});
+    Deliver(input::Key{.code = key, .isDown = false});
     Step();
 }
 
@@ -160,7 +169,7 @@ void Harness::PressBack() {
 }
 
 void Harness::Type(std::string text) {
-    Input().Deliver(input::Text{std::move(text)});
+    Deliver(input::Text{std::move(text)});
     Step();
 }
 

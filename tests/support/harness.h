@@ -60,7 +60,9 @@ public:
     void PressBack();
     void Type(std::string text);
 
-    /// No frames run in between; `Step` and `Wait` then only move the wall clock. A request to minimise pauses too.
+    /// As a minimised window does: no frames run in between; `Step` and `Wait` then only move the wall clock. A
+    /// request to minimise pauses too. While a screen of the front layer is up the app is paused as well, but the
+    /// frames go on, and so does input, to that layer.
     void Pause();
     void Resume();
     bool IsPaused() { return GetRuntime().IsPaused(); }
@@ -78,6 +80,9 @@ private:
 
     void Begin();
     void Send(platform::input::Pointer::Phase phase, platform::Vec2 point, int pointer);
+    /// Nothing while the host is paused.
+    template <class Input>
+    void Deliver(const Input& input);
 
     Start start_;
     std::unique_ptr<Screen> screen_;

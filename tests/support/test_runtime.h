@@ -40,6 +40,7 @@ public:
     void WriteAsset(const std::string& file, const std::string& contents);
 
     platform::Runtime& GetRuntime() { return *runtime_; }
+    const platform::Runtime& GetRuntime() const { return *runtime_; }
     platform::ManualClock& GetClock() { return *clock_; }
 
     /// The names of the clips that have started since the last call, in order.

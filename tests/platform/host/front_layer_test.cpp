@@ -1,0 +1,96 @@
+#include "platform/host/front_layer.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/motion/tweens.h"
+#include "platform/reflection/reflect.h"
+#include "platform/scene/node.h"
+#include "platform/tasks/routine.h"
+#include "platform/tasks/waits.h"
+#include "tests/support/harness.h"
+
+namespace platform {
+namespace {
+
+/// Counts its updates, the seconds of a routine and its pauses, and grows over ten seconds.
+struct Pacer : Component {
+    static void Describe(TypeBuilder<Pacer>& type) { type.Base<Component>(); }
+
+    void OnStart() override {
+        StartRoutine(CountSeconds());
+        TweenScale(GetNode(), 2, 10);
+    }
+    void OnUpdate() override { ++updates; }
+    void OnAppPause(bool paused) override { ++(paused ? pauses : resumes); }
+
+    Routine CountSeconds() {
+        while (true) {
+            co_await WaitSeconds(1);
+            ++seconds;
+        }
+    }
+
+    float Scale() const { return GetNode().LocalScale().x; }
+
+    int updates = 0;
+    int seconds = 0;
+    int pauses = 0;
+    int resumes = 0;
+};
+
+TEST(FrontLayer, AScreenInFrontPausesTheAppWhileItGoesOnByItself) {
+    test::Harness player;
+    auto& app = Node::Create("App").AddComponent<Pacer>();
+    player.Wait(2.5);
+    ASSERT_EQ(app.seconds, 2);
+
+    auto& screen = *InFrontLayer([] { return &Node::Create("Screen").AddComponent<Pacer>(); });
+    player.Step();
+    EXPECT_TRUE(player.IsPaused());
+    EXPECT_EQ(app.pauses, 1);
+    EXPECT_EQ(screen.pauses, 0) << "it is not the app";
+
+    const int updates = app.updates;
+    const float scale = app.Scale();
+    player.Wait(3);
+    EXPECT_EQ(app.updates, updates);
+    EXPECT_EQ(app.seconds, 2);
+    EXPECT_EQ(app.Scale(), scale);
+    EXPECT_EQ(screen.seconds, 3);
+    EXPECT_GT(screen.Scale(), 1.2F);
+
+    // A minimise meanwhile adds no pause of its own, and stops the screen too.
+    player.Pause();
+    player.Step(60);
+    EXPECT_EQ(screen.seconds, 3);
+    player.Resume();
+    EXPECT_TRUE(player.IsPaused());
+    EXPECT_EQ(app.pauses, 1);
+    EXPECT_EQ(app.resumes, 0);
+
+    screen.GetNode().Destroy();
+    player.Step();
+    EXPECT_FALSE(player.IsPaused());
+    EXPECT_EQ(app.resumes, 1);
+    EXPECT_EQ(app.seconds, 2) << "the half second that was left is still to wait";
+    player.Wait(0.6);
+    EXPECT_EQ(app.seconds, 3);
+    EXPECT_GT(app.Scale(), scale);
+}
+
+TEST(FrontLayer, AMinimiseThatOutlastsTheScreenResumesOnceWhenItEnds) {
+    test::Harness player;
+    auto& app = Node::Create("App").AddComponent<Pacer>();
+    Node& screen = InFrontLayer([]() -> Node& { return Node::Create("Screen"); });
+    player.Step();
+    player.Pause();
+    screen.Destroy();
+    player.Resume();
+    player.Step();
+    EXPECT_FALSE(player.IsPaused());
+    EXPECT_EQ(app.pauses, 1);
+    EXPECT_EQ(app.resumes, 1);
+}
+
+}  // namespace
+}  // namespace platform
