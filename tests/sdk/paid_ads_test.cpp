@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/host/frame.h"
 #include "platform/input/event_system.h"
 #include "platform/standins/attribution/journal_attribution.h"
 #include "platform/standins/mediation/house_video.h"
@@ -178,7 +179,8 @@ TEST_F(PaidAd, PaidImpressionsArriveOnTheMainThread) {
 TEST_F(PaidAd, TheGameDoesNotSeeTheBackKeyThatClosesAnAd) {
     LaunchWith(PaidAds());
     ShowVideo();
-    const auto gameSeesBackKey = [] {
+    const auto gameSeesBackKey = [this] {
+        const LayerScope scope(InputLayer(GetRuntime()));
         Input().Deliver(input::Key{.code = kBackKey, .isDown = true});
         return Input().WasKeyPressed(kBackKey);
     };

@@ -1,5 +1,6 @@
 #include "platform/standins/mediation/house_mediation.h"
 
+#include "platform/host/front_layer.h"
 #include "platform/standins/mediation/house_ad.h"
 #include "platform/standins/mediation/house_banner.h"
 #include "platform/standins/mediation/mediation_debugger.h"
@@ -85,7 +86,9 @@ void HouseMediation::Show(AdFormat format, const std::string& unitId) {
         return;
     }
 
-    adOnScreen_ = &Instantiate(ProductOf(format).templatePath).RequireComponent<HouseAd>();
+    // It takes the app's place, as the network's own screen does on a phone.
+    adOnScreen_ =
+        InFrontLayer([&] { return &Instantiate(ProductOf(format).templatePath).RequireComponent<HouseAd>(); });
     adOnScreen_->clicked.Add(*this, [this, format] { Signal(format, AdSignal::Clicked); });
     adOnScreen_->rewarded.Add(*this, [this, format] { Signal(format, AdSignal::RewardReceived); });
     adOnScreen_->closed.Add(*this, [this, format] {

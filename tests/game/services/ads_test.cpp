@@ -2,10 +2,14 @@
 
 #include "game/services/ads/ads_manager.h"
 #include "game/services/settings/prefs_key.h"
+#include "platform/reflection/reflect.h"
 #include "platform/resources/files.h"
 #include "platform/standins/cloud/journal_analytics.h"
+#include "platform/standins/mediation/house_ad.h"
+#include "platform/standins/mediation/house_mediation.h"
 #include "platform/standins/notifications/stored_notification_center.h"
 #include "platform/text/strings.h"
+#include "sdk/ads/ad_sdk.h"
 #include "tests/game/game_harness.h"
 
 namespace test {
@@ -22,10 +26,34 @@ protected:
         WriteAsset("Text/default.csv", Replace(example, ";own=1", ""));
         Restart();
         WaitForVideo();
+        counter_ = &Node::Create("PauseCounter").AddComponent<PauseCounter>();
     }
 
     static int AdsCounted() { return QKPrefs::GetInt(PrefsKey::Player_ShowAd); }
+
+    struct PauseCounter : Component {
+        static void Describe(TypeBuilder<PauseCounter>& type) { type.Base<Component>(); }
+        void OnAppPause(bool paused) override { ++(paused ? pauses : resumes); }
+        int pauses = 0;
+        int resumes = 0;
+    };
+
+    /// How often the app has been paused and resumed so far.
+    std::pair<int, int> PausesAndResumes() const { return {counter_->pauses, counter_->resumes}; }
+
+    /// Starts the game's clock.
+    void Play() {
+        TapStock();
+        Settle();
+        Wait(1);
+    }
+
+private:
+    PauseCounter* counter_ = nullptr;
 };
+
+/// The example's resume ad comes after a minute away.
+constexpr TimeSpan kLongerThanTheResumeAdWaits = TimeSpan::FromMinutes(3);
 
 TEST(ShippedAds, ThereAreVideosAndRemindersAndNothingElse) {
     GameHarness player;
@@ -69,6 +97,88 @@ TEST_F(GameAds, OnlyAVideoThatPaysIsCounted) {
     WatchVideo();
     EXPECT_THAT(answers, ElementsAre(false, true));
     EXPECT_EQ(AdsCounted(), 1);
+}
+
+TEST_F(GameAds, AFullScreenAdPausesTheGameWhileItIsUpAndBringsNoResumeAd) {
+    const std::vector<std::pair<std::string, std::function<void()>>> ads = {
+        {"RewardedVideo", [] { AdsManager::ShowRewardedVideo([](bool) {}); }},
+        {"Interstitial", [] { EXPECT_TRUE(QK::AdSdk::Instance()->ShowInterstitial({}, QK::Callback())); }},
+    };
+    for (const auto& [screen, show] : ads) {
+        SCOPED_TRACE(screen);
+        WaitForVideo();
+        Play();
+        const auto [pauses, resumes] = PausesAndResumes();
+        show();
+        ASSERT_TRUE(WaitUntil([&] { return IsShown(screen); }, 2));
+        Step();
+        EXPECT_TRUE(IsPaused());
+        EXPECT_EQ(PausesAndResumes(), std::pair(pauses + 1, resumes));
+        const int time = Score().Time;
+        EXPECT_EQ(std::stod(QKPrefs::GetString(PrefsKey::GameSave_Time)), time) << "the pause saved the game";
+
+        GetClock().Advance(kLongerThanTheResumeAdWaits);
+        Wait(3);
+        EXPECT_EQ(Score().Time, time);
+        if (screen == "RewardedVideo") EXPECT_EQ(Get<Text>("Countdown/Label").GetText(), "Reward in 2 s");
+
+        DismissAd();
+        EXPECT_FALSE(IsPaused());
+        EXPECT_EQ(PausesAndResumes(), std::pair(pauses + 1, resumes + 1));
+        Wait(2);
+        EXPECT_FALSE(IsShown("AppOpen"));
+        EXPECT_GE(Score().Time, time + 1) << "the clock goes on";
+    }
+}
+
+TEST_F(GameAds, AMinimiseDuringAnAdIsOnePauseAndALaterOneBringsTheResumeAd) {
+    const auto [pauses, resumes] = PausesAndResumes();
+    AdsManager::ShowRewardedVideo([](bool) {});
+    ASSERT_TRUE(WaitUntil([this] { return IsShown("RewardedVideo"); }, 2));
+    Step();
+    Pause();
+    GetClock().Advance(kLongerThanTheResumeAdWaits);
+    Resume();
+    EXPECT_TRUE(IsPaused()) << "the video is still up";
+    EXPECT_EQ(PausesAndResumes(), std::pair(pauses + 1, resumes));
+
+    DismissAd();
+    Wait(2);
+    EXPECT_FALSE(IsPaused());
+    EXPECT_EQ(PausesAndResumes(), std::pair(pauses + 1, resumes + 1));
+    EXPECT_FALSE(IsShown("AppOpen"));
+
+    Pause();
+    GetClock().Advance(kLongerThanTheResumeAdWaits);
+    Resume();
+    EXPECT_TRUE(WaitUntil([this] { return IsShown("AppOpen"); }, 2));
+}
+
+TEST_F(GameAds, TwoAdsAskedForAtOnceShowOneAtATime) {
+    std::vector<bool> answers;
+    AdsManager::ShowRewardedVideo([&](bool earned) { answers.push_back(earned); });
+    QK::AdSdk::Instance()->ShowInterstitial({}, QK::Callback());
+    Wait(1);
+    EXPECT_EQ(CurrentScene().FindComponents<standins::HouseAd>().size(), 1);
+    EXPECT_EQ(PausesAndResumes(), std::pair(1, 0));
+
+    WatchVideo();
+    EXPECT_TRUE(WaitUntil([this] { return IsShown("Interstitial"); }, 2)) << "the second comes once the first has gone";
+    EXPECT_EQ(PausesAndResumes(), std::pair(2, 1));
+    DismissAd();
+    Wait(1);
+    EXPECT_FALSE(IsPaused());
+    EXPECT_EQ(PausesAndResumes(), std::pair(2, 2));
+    EXPECT_THAT(answers, ElementsAre(true));
+}
+
+TEST_F(GameAds, AnAdThatFailsToShowLeavesTheGameRunning) {
+    PerRun<standins::HouseMediation>().showFault = standins::Fault::Fail;
+    std::vector<bool> answers;
+    AdsManager::ShowRewardedVideo([&](bool earned) { answers.push_back(earned); });
+    Wait(1);
+    EXPECT_THAT(answers, ElementsAre(false));
+    EXPECT_FALSE(IsPaused());
 }
 
 TEST_F(GameAds, TheToolbarMakesRoomForTheBannerWhichStaysAwayWhenHidden) {
