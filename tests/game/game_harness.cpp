@@ -17,6 +17,7 @@ namespace {
 using namespace game;
 
 constexpr double kLongestWait = 30;
+constexpr int kMostAdsWhileSettling = 3;
 constexpr double kAdLeavingSeconds = 0.5;
 
 Harness::Start StartAfter(Harness::Start prepare) {
@@ -64,7 +65,14 @@ GameSaveData GameHarness::Snapshot() const {
 
 void GameHarness::Settle() {
     const auto isSettled = [this] { return !Game().IsAutoPlay() && Game().AreCardsAtRest(); };
-    if (!WaitUntil(isSettled, kLongestWait)) throw std::runtime_error("the table never comes to rest");
+    const auto isAdUp = [] { return CurrentScene().FindComponent<standins::HouseAd>() != nullptr; };
+    // A full-screen ad that comes meanwhile holds the table still, until it is closed as a player would.
+    for (int ad = 0; ad <= kMostAdsWhileSettling; ++ad) {
+        if (!WaitUntil([&] { return isSettled() || isAdUp(); }, kLongestWait)) break;
+        if (isSettled()) return;
+        DismissAd();
+    }
+    throw std::runtime_error("the table never comes to rest");
 }
 
 void GameHarness::Load(const Position& position) {

@@ -32,7 +32,8 @@ public:
     /// What would be saved now, but for the mode, the date and the level.
     game::GameSaveData Snapshot() const;
 
-    /// Waits until no card moves and the table no longer plays itself. After a win that takes the whole animation.
+    /// Waits until no card moves and the table no longer plays itself. After a win that takes the whole animation. A
+    /// full-screen ad that comes meanwhile, and pauses the game, is closed.
     void Settle();
     /// Replaces the game with one in progress.
     void Load(const Position& position);
