@@ -176,6 +176,30 @@ TEST_F(PaidAd, PaidImpressionsArriveOnTheMainThread) {
     EXPECT_THAT(units, ElementsAre("banner", "video"));
 }
 
+/// Whether the screen shows the felt of a house picture there, rather than the ground around it. Y grows upwards.
+bool ShowsFelt(const Bitmap& screen, Vec2 point) {
+    const Rgba pixel = screen.At(static_cast<int>(point.x), screen.Size().height - 1 - static_cast<int>(point.y));
+    return pixel.g > pixel.r + 30;
+}
+
+TEST_F(PaidAd, APictureKeepsWithinTheRoundedCornersOfItsFrameAlsoWhileItZooms) {
+    LaunchWith(PaidAds());
+    for (const std::string screen : {"Interstitial", "RewardedVideo"}) {
+        SCOPED_TRACE(screen);
+        screen == "Interstitial" ? void(Ads().ShowInterstitial({}, Callback())) : Ads().ShowRewardedVideo();
+        Wait(1);  // A video's picture is still zooming in.
+        const Rect slide = Find(screen + "/Slide").WorldBounds();
+        const auto inFromTopLeft = [&slide](float x, float y) { return Vec2(slide.x + x, slide.y + slide.height - y); };
+        const Bitmap picture = Capture();
+        EXPECT_FALSE(ShowsFelt(picture, inFromTopLeft(2, 2))) << "the square corner";
+        EXPECT_FALSE(ShowsFelt(picture, {slide.x + 2, slide.Center().y})) << "the edge";
+        EXPECT_TRUE(ShowsFelt(picture, {slide.x + 24, slide.Center().y}));
+        EXPECT_TRUE(ShowsFelt(picture, inFromTopLeft(28, 28)));
+        PressBack();
+        Wait(1);
+    }
+}
+
 TEST_F(PaidAd, TheGameDoesNotSeeTheBackKeyThatClosesAnAd) {
     LaunchWith(PaidAds());
     ShowVideo();

@@ -1,0 +1,46 @@
+#include "platform/standins/mediation/framed_picture.h"
+
+#include "platform/host/services.h"
+#include "platform/reflection/reflect.h"
+#include "platform/resources/resources.h"
+#include "platform/scene/node.h"
+#include "platform/ui/graphics/image.h"
+
+namespace platform::standins {
+namespace {
+
+constexpr const char* kShader = "StandIns/FramedPicture";
+/// The soft edge, in device pixels: enough to hide the steps, too little to blur the corner.
+constexpr float kSoftEdge = 1.5F;
+
+}  // namespace
+
+REFLECT(FramedPicture) {
+    type.Base<UiComponent>();
+    type.Field("inset", &FramedPicture::inset_);
+    type.Field("radius", &FramedPicture::radius_);
+}
+
+void FramedPicture::OnCreate() {
+    material_ = Assets().CreateMaterial(kShader);
+    GetNode().RequireComponent<Image>().SetMaterial(material_);
+}
+
+void FramedPicture::Modify(UiState& state) {
+    const Image& image = GetNode().RequireComponent<Image>();
+    if (!material_ || !image.GetSprite() || state.pass != UiPass::Draw) return;
+
+    const Corners corners = state.ToScreen(CornersOf(state.rect));
+    const Vec2 size{glm::distance(corners[0], corners[3]), glm::distance(corners[0], corners[1])};
+    // The frame keeps to the picture's own size, whatever the zoom.
+    const Vec2 ownSize = Vec2(DivideOrZero(Vec3(size, 1), GetNode().LocalScale()));
+    const Vec2 frameHalf = ownSize * (0.5F - inset_);
+    const Vec2 centre = size / 2.0F;
+
+    const Rect& uv = image.GetSprite()->uv;
+    material_->SetVector("u_uvRect", {uv.x, uv.y, uv.x + uv.width, uv.y + uv.height});
+    material_->SetVector("u_box", {centre - frameHalf, centre + frameHalf});
+    material_->SetVector("u_shape", {size, radius_ * ownSize.x, kSoftEdge / state.deviceScale});
+}
+
+}  // namespace platform::standins
