@@ -33,6 +33,8 @@ void AdvanceFrame(Runtime& runtime, double seconds) {
 }
 
 void SetAppPaused(Runtime& runtime, bool paused) {
+    // Also a press on a screen in front, which the app's pause may have left alone.
+    if (paused) Input().CancelPointers();
     PerRun<HostPause>().isPaused = paused;
     UpdatePause(runtime);
 }

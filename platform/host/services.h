@@ -33,8 +33,9 @@ FrameClock& Time();
 
 /// A run has two layers that move on by themselves: the app, and in front of it screens that take the app's place, as
 /// another app's screen does on a phone. The front layer goes on while the app is paused, on a clock, waits and motion
-/// of its own (front_layer.h). A root node belongs to the layer in which it was made, and so does all below it; a
-/// routine, tween or clip to the layer of its owner; any other wait to the layer that made it.
+/// of its own (front_layer.h). A root node belongs to the layer in which it was made, and so does all below it; a tween
+/// or clip to the layer of its owner's node; a routine begins in that of its component's node. A wait belongs to the
+/// layer in which it begins, and jobs posted to the main thread run in the app's.
 enum class Layer : std::uint8_t { App, Front };
 inline constexpr std::size_t kLayerCount = 2;
 

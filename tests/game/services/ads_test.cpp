@@ -152,6 +152,9 @@ TEST_F(GameAds, AMinimiseDuringAnAdIsOnePauseAndALaterOneBringsTheResumeAd) {
     GetClock().Advance(kLongerThanTheResumeAdWaits);
     Resume();
     EXPECT_TRUE(WaitUntil([this] { return IsShown("AppOpen"); }, 2));
+    Step();
+    EXPECT_TRUE(IsPaused()) << "the app-open ad is a full-screen one too";
+    EXPECT_EQ(PausesAndResumes(), std::pair(pauses + 3, resumes + 2));
 }
 
 TEST_F(GameAds, TwoAdsAskedForAtOnceShowOneAtATime) {

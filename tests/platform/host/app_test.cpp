@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/host/front_layer.h"
 #include "platform/host/services.h"
 #include "platform/reflection/reflect.h"
 #include "platform/scene/node.h"
@@ -73,14 +74,18 @@ private:
 
 TEST_F(App, ASignalPausesAndSavesBeforeTheEnd) {
     for (const int signal : {SIGTERM, SIGINT}) {
-        std::signal(signal, SIG_DFL);  // A shell makes its background jobs ignore SIGINT.
-        const auto start = [signal] {
-            Prefs().DeleteAll();
-            Node::Create("Signaller").AddComponent<Signaller>().signal = signal;
-        };
+        for (const bool isScreenInFront : {false, true}) {
+            SCOPED_TRACE(isScreenInFront ? "with a screen in front, which has paused the app already" : "alone");
+            std::signal(signal, SIG_DFL);  // A shell makes its background jobs ignore SIGINT.
+            const auto start = [signal, isScreenInFront] {
+                Prefs().DeleteAll();
+                Node::Create("Signaller").AddComponent<Signaller>().signal = signal;
+                if (isScreenInFront) InFrontLayer([] { Node::Create("Screen"); });
+            };
 
-        EXPECT_EQ(Launch(start), EXIT_SUCCESS);
-        EXPECT_EQ(PreferenceStore(DataFolder() / "prefs.db").GetString("hooks"), "pause quit destroy");
+            EXPECT_EQ(Launch(start), EXIT_SUCCESS);
+            EXPECT_EQ(PreferenceStore(DataFolder() / "prefs.db").GetString("hooks"), "pause quit destroy");
+        }
     }
 }
 
