@@ -155,6 +155,7 @@ TEST_F(TableTest, UndoingARecycleCostsFivePointsForEachCardTurnedUpAgain) {
 
 TEST_F(TableTest, AnUndoGivesBackWhatItsMoveTookAndNeverRaisesTheScore) {
     const Position columns{.columns = {"9s", "8d", "-3c 8h", "-Qc 5d"}};
+    const Position earning{.columns = {"-3c 9s", "8d", "4c Ah"}, .waste = "7c"};
     const Position kings{.columns = {"", "", "-Qc 5d"}, .foundations = "Kh Ks"};
     const Position longWaste{
         .columns = {"-9c 8d"}, .waste = "As 2s 3s 4s 5s 6s 7s 8s 9s 10s Js Qs Ks Ah 2h 3h 4h 5h 6h 7h", .rest = 0};
@@ -172,6 +173,10 @@ TEST_F(TableTest, AnUndoGivesBackWhatItsMoveTookAndNeverRaisesTheScore) {
         {"below 0, a move that turns nothing", columns, -10, {{"8d", 0}}, -10, -10},
         {"below 0, the turn's points stay", columns, -10, {{"8h", 0}}, -5, -5},
         {"a recycle of 20 cards", longWaste, 60, {{nullptr, kStock}}, 60, 0},
+        {"below 0, a card sent home", earning, -20, {{"Ah", kFirstFoundation}}, -10, -10},
+        {"below 0, a waste card to a column", earning, -20, {{"7c", 1}}, -15, -15},
+        {"a move's points taken back stop at 0", earning, -5, {{"Ah", kFirstFoundation}}, 5, 0},
+        {"below 0, a recycle", longWaste, -10, {{nullptr, kStock}}, -10, -10},
     };
     for (const auto& [name, position, score, moves, afterMoves, afterUndo] : cases) {
         SCOPED_TRACE(name);
