@@ -234,7 +234,11 @@ protected:
 
 private:
     void RecordAndScore(const CardList& cards, const StackList& destinations, Option option);
-    void TurnTopCard(Stack& stack);
+    /// Tweens the moved cards into place; the last one to land runs the completion and its messages.
+    void Animate(const CardList& moved, const Stack& origin, float duration, Callback completion);
+    /// Turns the stack's top card face up in the model and in the newest record; `ShowTurn` does the rest.
+    Card& TurnTopCard(Stack& stack);
+    void ShowTurn(Card& card);
     void OfferAutoComplete() const;
 
     std::unique_ptr<Table> table_;

@@ -22,9 +22,12 @@ void Game::MoveToStack(const CardList& cards, const StackList& destinations, Opt
         cards[i]->MoveOnto(*destinations[i]);
         moved.push_back(cards[i]);
     }
-    if (moved.empty()) return;
-    if (option == Option::MOVE && CheckFilpTopCard(origin)) TurnTopCard(origin);
+    Card* const turned = option == Option::MOVE && CheckFilpTopCard(origin) ? &TurnTopCard(origin) : nullptr;
+    if (!moved.empty()) Animate(moved, origin, duration, std::move(completion));
+    if (turned) ShowTurn(*turned);
+}
 
+void Game::Animate(const CardList& moved, const Stack& origin, float duration, Callback completion) {
     Callback landed;
     if (completion) {
         landed = WhileAlive(*this, [this, completion, from = origin.Id, to = moved.back()->StackId] {
@@ -55,12 +58,16 @@ void Game::RecordAndScore(const CardList& cards, const StackList& destinations, 
     gameData_.Move(cards, destinations);
 }
 
-void Game::TurnTopCard(Stack& stack) {
+Card& Game::TurnTopCard(Stack& stack) {
     Card& card = *stack.GetTopCard();
     card.IsUp = true;
     recordList_.AddFlip(card);
+    return card;
+}
+
+void Game::ShowTurn(Card& card) {
     card.GetCardItem()->SetFlipUpAnim();
-    gameData_.Move(card, stack);
+    gameData_.Move(card, *card.Stack);
     if (flipCardCb) flipCardCb(card.Id);
 }
 
