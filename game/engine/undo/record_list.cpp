@@ -11,7 +11,6 @@ void RecordList::SetCallback(UndoCardFlipCallback flipCallback, UndoCardMoveCall
 
 void RecordList::Reset() {
     records_.clear();
-    isWorking_ = false;
     EventManager::PostMessageData(MsgType::UI_UpdateUndoBtnState, false);
 }
 
@@ -31,12 +30,15 @@ bool RecordList::Undo() {
     kLog.Debug("records.Count : {0}", records_.size());
     if (isWorking_ || records_.empty()) return false;
 
-    Record record = std::move(records_.back());
-    records_.pop_back();
-
+    // The callbacks put cards back and must not add or remove records, or `record` dangles.
     isWorking_ = true;
+    Record& record = records_.back();
     filpCardCallback_(record.GetFlipCards());
-    while (record.HasMoreToDo()) record.UndoMore(moveCardCallback_);
+    while (record.HasMoreToDo()) {
+        isWorking_ = true;
+        record.UndoMore(moveCardCallback_);
+    }
+    records_.pop_back();
     isWorking_ = false;
     return true;
 }
