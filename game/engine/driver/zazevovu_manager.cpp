@@ -105,6 +105,7 @@ void ZazevovuManager::PlugInCallbacks() {
     game.afterCardMoveCb = WhileAlive(*this, [this](bool win) { OnCardMoveCallback(win); });
     game.OnTouchEndCB = WhileAlive(*this, [this] { OnTouchEndResetHideStatus(); });
     game.canAutoCompleteCb = WhileAlive(*this, [this](bool can) { OnCaneAutoCompleteCb(can); });
+    game.flipCardCb = &ZazevovuManager::OnFlipCardCallback;
     game.loadGameCb = WhileAlive(*this, [this](bool win) { OnLoadGameCallback(win); });
 }
 

@@ -117,9 +117,11 @@ private:
     void SendHome(const CardAndStack& move);
     void HandleMagicUse(const Message& message);
     void MakeMagicMove(const CardAndStack& move);
+    /// Nothing follows the automatic turn of an uncovered card.
+    static void OnFlipCardCallback(int /*cardId*/) {}
     void OnVictory();
     void GameWin();
-    void RecordGameForDeveloper() const;
+    void RecordGameForDeveloper(bool won) const;
 
     // zazevovu_manager_hints.cpp: hints, the end of all moves and the developer's auto-play.
     void HandleHint();

@@ -25,7 +25,7 @@ void ZazevovuManager::HandleNewGame(const Message& message) {
     const auto* const request = message.DataAs<GameStart>();
     if (!request || IsAutoPlay()) return;
 
-    if (IsGaming()) RecordGameForDeveloper();
+    if (IsGaming()) RecordGameForDeveloper(false);
     NewGame(*request);
 }
 

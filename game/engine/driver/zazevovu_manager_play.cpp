@@ -154,11 +154,10 @@ void ZazevovuManager::MakeMagicMove(const CardAndStack& move) {
 
 void ZazevovuManager::OnVictory() {
     hasVictory_ = true;
-    StopHint();
     currentGame_->SetAutoPlay(true);
     currentGame_->ReleaseHeldCards();
     EventManager::PostMessageData(MsgType::Game_CanAutoComplete, false);
-    RecordGameForDeveloper();
+    RecordGameForDeveloper(currentGame_->GetGameScore().IsWin);
 
     // A page that was opened while the last card flew hides the table, and there is nothing to animate.
     Node& table = UIController::Instance()->uiGame->GetNode();
@@ -172,6 +171,7 @@ void ZazevovuManager::GameWin() {
     currentGame_->SetAutoPlay(false);
     EventManager::PostMessageData(MsgType::UI_ShowBottomState, false);
     for (const CardItem* view : ShareData::GetCardItems()) view->GetNode().SetActive(false);
+    StopHint();
     currentGame_->HideCollectParticles();
 
     const UDGameScore result = BookWin(currentGame_->GetGameScore(), difficulty_, gameStart_);
@@ -181,11 +181,11 @@ void ZazevovuManager::GameWin() {
     RozizidevAnalytics::Instance()->LogGameCompleteTimes();
 }
 
-void ZazevovuManager::RecordGameForDeveloper() const {
+void ZazevovuManager::RecordGameForDeveloper(bool won) const {
     const GameScore& score = currentGame_->GetGameScore();
     const auto levelId = currentPlayLevel_ ? std::optional(std::to_string(currentPlayLevel_->Id)) : std::nullopt;
     GMPlayGameRecodeData::Save(levelId, score.Time, score.Step, score.Score, score.UsedHintTimes, score.UndoTimes,
-                               score.UsedMagicTimes, score.IsWin);
+                               score.UsedMagicTimes, won);
 }
 
 }  // namespace game
