@@ -243,8 +243,9 @@ void UIDaily::OnNextBtnClick() {
 }
 
 void UIDaily::OnPlayBtnClick() {
-    if (IsClosing() || !selectedDateItem_) return;
-    dayToPlay_ = selectedDateItem_->Date();
+    // A second close would start the close over, and a tap after the close button would deal a declined game.
+    if (IsClosing()) return;
+    if (selectedDateItem_) dayToPlay_ = selectedDateItem_->Date();
     Close(true);
 }
 
