@@ -45,7 +45,7 @@ constexpr Language kLanguages[] = {
     {"Slovak", "Slovenčina", "sk"},
     {"Slovenian", "Slovenščina", "sl"},
     {"Swedish", "Svenska", "sv"},
-    {"Thai", "ภาษาไทย", "th"},
+    {"Thai", "ไทย", "th"},
     {"Turkish", "Türkçe", "tr"},
     {"Ukrainian", "Українська", "uk"},
     {"Vietnamese", "Tiếng Việt", "vi"},

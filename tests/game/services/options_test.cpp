@@ -135,6 +135,10 @@ TEST_F(OptionsTest, EachLanguageIsListedUnderItsOwnNameAsAPickerWritesIt) {
         // Hebrew is written without vowel points outside of poetry and primers.
         EXPECT_FALSE(std::ranges::any_of(name, [](char32_t c) { return c >= U'\u0591' && c <= U'\u05C7'; }))
             << language.displayName;
+        // The language's name, not a phrase such as "the Thai language" or "the Hungarian language".
+        for (const std::string_view word : {"ภาษา", "nyelv"}) {
+            EXPECT_EQ(language.displayName.find(word), std::string_view::npos) << language.displayName;
+        }
     }
     EXPECT_EQ(names.size(), 40);
 }
