@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "game/engine/driver/zazevovu_manager.h"
+#include "game/services/localization/local_numbers.h"
 #include "game/services/messages/event_manager.h"
 #include "game/services/player/player_manager.h"
 #include "game/services/settings/gm_setting.h"
@@ -89,7 +90,7 @@ void UIBottom::SetMenuBottons() {
 }
 
 void UIBottom::SetStar() {
-    starText_->SetText(std::to_string(PlayerManager::Instance()->Star()));
+    starText_->SetText(NumberText(PlayerManager::Instance()->Star()));
 }
 
 void UIBottom::SetMagicWandText() {

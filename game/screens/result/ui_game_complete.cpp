@@ -90,7 +90,7 @@ void UIGameComplete::BeforeShow() {
     if (isDaily) UpdateDaily();
     newGameText_->SetText(Localize(isDaily ? "menu.continue" : "menu.newGame"));
     starRewardVideoBtn_->GetNode().SetActive(!isDaily);
-    starText_->SetText(ToText(udGameScore_.OldStar));
+    starText_->SetText(NumberText(udGameScore_.OldStar));
     SetReward();
     SetBestPlayerText();
 

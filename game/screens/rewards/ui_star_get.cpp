@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/services/localization/local_numbers.h"
 #include "game/services/messages/event_manager.h"
 #include "game/services/player/player_manager.h"
 #include "game/services/sound/sound_manager.h"
@@ -31,7 +32,7 @@ void UIStarGet::SetData(int oldCoin, std::optional<GameStart> gameStart) {
 }
 
 void UIStarGet::BeforeShow() {
-    coinText_->SetText(std::to_string(oldCoin_));
+    coinText_->SetText(NumberText(oldCoin_));
     gainText_->SetText(Format("+{0}", std::max(PlayerManager::Instance()->Star() - oldCoin_, 0)));
     EventManager::PostMessageData(MsgType::UI_ShowBottomState, true);
 }
@@ -50,7 +51,7 @@ Routine UIStarGet::DoPlayCoinCollectAnim() {
     const int step = std::max((target - oldCoin_ + kMostSteps - 1) / kMostSteps, 1);
     while (oldCoin_ < target) {
         oldCoin_ += std::min(step, target - oldCoin_);
-        coinText_->SetText(std::to_string(oldCoin_));
+        coinText_->SetText(NumberText(oldCoin_));
         PlaySound(SoundRes::collect_coin);
         co_await WaitSeconds(kStepSeconds);
     }

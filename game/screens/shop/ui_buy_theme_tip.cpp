@@ -1,5 +1,6 @@
 #include "game/screens/shop/ui_buy_theme_tip.h"
 
+#include "game/services/localization/local_numbers.h"
 #include "game/services/player/player_manager.h"
 #include "game/services/tools/resources_tools.h"
 #include "platform/reflection/reflect.h"
@@ -27,8 +28,8 @@ void UIBuyThemeTip::OnStart() {
 }
 
 void UIBuyThemeTip::BeforeShow() {
-    coinText_->SetText(ToText(PlayerManager::Instance()->Star()));
-    priceText_->SetText(ToText(themeData_.star));
+    coinText_->SetText(NumberText(PlayerManager::Instance()->Star()));
+    priceText_->SetText(NumberText(themeData_.star));
 
     const bool isBackground = themeStyle_ == ThemeData::Style::Theme;
     styleGos_[0]->SetActive(isBackground);

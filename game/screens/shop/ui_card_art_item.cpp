@@ -1,5 +1,6 @@
 #include "game/screens/shop/ui_card_art_item.h"
 
+#include "game/services/localization/local_numbers.h"
 #include "platform/reflection/reflect.h"
 
 namespace game {
@@ -19,7 +20,7 @@ void UICardArtItem::OnStart() {
 void UICardArtItem::SetRow(const ThemeData& data, bool isOwned) {
     data_ = data;
     lockGo_->SetActive(data.isLock != ThemeData::Unlock::Free && !isOwned);
-    priceText_->SetText(std::to_string(data.star));
+    priceText_->SetText(NumberText(data.star));
 }
 
 void UICardArtItem::UnLock() const {

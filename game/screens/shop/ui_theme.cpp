@@ -5,6 +5,7 @@
 #include "game/screens/shop/ui_cardfront_item.h"
 #include "game/services/analytics/rozizidev_analytics.h"
 #include "game/services/localization/i18n_manager.h"
+#include "game/services/localization/local_numbers.h"
 #include "game/services/messages/event_manager.h"
 #include "game/services/player/player_manager.h"
 #include "game/services/themes/theme_manager.h"
@@ -95,7 +96,7 @@ void UITheme::SetTab(Tab tab) {
 }
 
 void UITheme::SetStar() const {
-    starText_->SetText(ToText(PlayerManager::Instance()->Star()));
+    starText_->SetText(NumberText(PlayerManager::Instance()->Star()));
 }
 
 void UITheme::OnShowUIMoreCoinsClick() const {

@@ -1,5 +1,6 @@
 #include "game/screens/shop/ui_theme_item.h"
 
+#include "game/services/localization/local_numbers.h"
 #include "game/services/player/player_manager.h"
 #include "game/services/tools/resources_tools.h"
 #include "platform/reflection/reflect.h"
@@ -37,7 +38,7 @@ void UIThemeItem::Set(const ThemeData& theme) {
     SetNewTip(isOwned && owned.IsNewTheme(theme.id));
     lockDealGo_->SetActive(!isOwned && theme.isLock == ThemeData::Unlock::GameWin);
     lockStarGo_->SetActive(!isOwned && theme.isLock == ThemeData::Unlock::Star);
-    textStarCost_->SetText(ToText(theme.star));
+    textStarCost_->SetText(NumberText(theme.star));
 }
 
 void UIThemeItem::UnLock() {
