@@ -135,6 +135,8 @@ TEST_F(WindowHub, AButtonsIconAndBadgeStandWhereItsLineBeginsAndEnds) {
         }
         EXPECT_EQ(xOf("DailyTip") < xOf("DailyButton"), rightToLeft) << language;
         EXPECT_TRUE(Find("DailyButton").WorldBounds().Contains(Find("DailyButton/Icon").WorldBounds().Center()));
+        // The cross closes a dialog from the corner where its line ends, as a title bar's back arrow does.
+        EXPECT_EQ(xOf("UIMenu/CloseButton") < xOf("UIMenu/Panel"), rightToLeft) << language;
         Back();
     }
 }

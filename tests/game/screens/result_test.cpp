@@ -176,6 +176,42 @@ TEST_F(Result, TagsAndTheWandBarRunFromTheRightInArabic) {
     }
 }
 
+TEST_F(Result, TheAwardItsHelpAndTheStarCountRunFromTheRightInArabic) {
+    const auto xOf = [this](const std::string& path) { return Find(path).WorldBounds().Center().x; };
+    for (const char* language : {"English", "Arabic"}) {
+        const bool rightToLeft = std::string_view(language) == "Arabic";
+        I18NManager::Instance()->SetLanguage(language);
+        EventManager::PostMessageData(MsgType::UI_ShowGameComplete, UDGameScore{.OldStar = 1'250, .AddStar = 50});
+        Wait(3);
+        EXPECT_EQ(xOf("Award/Prize/Star") > xOf("Award/Count"), rightToLeft) << language;
+        EXPECT_EQ(xOf("Award/StarHelp") < xOf("UIGameComplete/Award"), rightToLeft) << language;
+        EXPECT_EQ(xOf("UIGameComplete/Stars") < xOf("UIGameComplete/Award"), rightToLeft) << language;
+        EXPECT_EQ(xOf("UIGameComplete/Stars/Star") > xOf("UIGameComplete/Stars/Count"), rightToLeft) << language;
+
+        if (!rightToLeft) {
+            Get<UIGameComplete>("UIGameComplete").Close(false);
+            Wait(kWindowSeconds);
+        }
+    }
+    // The bubble, which opens once, stands over the help button with its tail pointing down at it, and its cross
+    // in the corner where its line ends.
+    Click("Award/StarHelp");
+    ASSERT_TRUE(IsShown("StarTip/Bubble"));
+    EXPECT_NEAR(xOf("Bubble/Tail"), xOf("Award/StarHelp"), Find("Award/StarHelp").WorldBounds().width / 2);
+    EXPECT_LT(xOf("Bubble/Cross"), xOf("Bubble/Text"));
+    EXPECT_GT(Find("StarTip/Bubble").WorldBounds().Max().x, Find("Award/StarHelp").WorldBounds().Max().x);
+}
+
+TEST_F(Result, StarCountsAreGroupedLikeTheScoresBesideThem) {
+    I18NManager::Instance()->SetLanguage("German");
+    EventManager::PostMessageData(MsgType::UI_ShowGameComplete,
+                                  UDGameScore{.Score = 12'345, .OldStar = 1'250, .AddStar = 50});
+    Wait(3);
+    EXPECT_EQ(TextOf("Figures/Score/Value"), "12.345");
+    EXPECT_EQ(TextOf("UIGameComplete/Stars/Count"), "1.250");
+    EXPECT_EQ(TextOf("Award/Count"), "+50");
+}
+
 using Calendar = ScreenTest;
 
 TEST_F(Calendar, OffersThisMonthUpToTodayAndAllOfTheLastAndExplainsItselfOnce) {
@@ -225,6 +261,11 @@ TEST_F(Calendar, TheWeekRunsFromTheRightInArabicAndTheMonthsTurnThatWay) {
     EXPECT_GT(xOf("UIDaily/BackButton"), xOf("UIDaily/Guide"));
     EXPECT_GT(xOf("Bronze"), xOf("Gold"));
     EXPECT_GT(Find("Bronze/Days").WorldScale().x, 0);
+    EXPECT_FALSE(IsShown("UIDaily/Solved"));
+    Player().GetDaily().SetTodayScore(2026, 1, 10, 100);
+    Click("Cell13");
+    ASSERT_TRUE(IsShown("UIDaily/Solved"));
+    EXPECT_GT(xOf("Solved/Crown"), xOf("Solved/Label"));
 
     // January 2026 begins on a Thursday, whose column is still the fifth.
     Tap(Find("Cell14").WorldBounds().Center());

@@ -95,6 +95,37 @@ TEST_F(Shop, TabsAndGridsRunFromTheRightInArabic) {
     EXPECT_FLOAT_EQ(xOf(backs.Child(0)), xOf(backs.Child(3)));
 }
 
+TEST_F(Shop, TheStarWindowsRunFromTheRightInArabicAndTheBuyWindowCoversTheShopsCount) {
+    const auto xOf = [this](const std::string& path) { return Find(path).WorldBounds().Center().x; };
+    const ThemeData row = FirstForSale(ThemeManager::Instance()->GetThemeDatas());
+    const std::string item = "theme" + row.id;
+    Player().GMSetStar(row.star - 1, true);
+    Open();
+    Click(item);
+    for (const char* language : {"English", "Arabic"}) {
+        const bool rightToLeft = std::string_view(language) == "Arabic";
+        I18NManager::Instance()->SetLanguage(language);
+        Wait(0.2);
+        EXPECT_EQ(xOf("UINoMoreCoins/Amount/Picture") > xOf("UINoMoreCoins/Amount/Count"), rightToLeft) << language;
+        EXPECT_EQ(xOf("UINoMoreCoins/CloseButton") < xOf("UINoMoreCoins/Panel"), rightToLeft) << language;
+    }
+    Back();
+    Player().GMSetStar(row.star, true);
+    Click(item);
+    for (const char* language : {"Arabic", "English"}) {
+        const bool rightToLeft = std::string_view(language) == "Arabic";
+        I18NManager::Instance()->SetLanguage(language);
+        Wait(0.2);
+        // Both counts stand in the same corner, so that the window's hides the shop's.
+        EXPECT_EQ(xOf("UITheme/Stars") < xOf("UITheme/Tabs"), rightToLeft) << language;
+        EXPECT_TRUE(Find("UIBuyNow/Stars").WorldBounds().Contains(Find("UITheme/Stars").WorldBounds().Center()))
+            << language;
+        EXPECT_EQ(xOf("UIBuyNow/Stars/Star") > xOf("UIBuyNow/Stars/Count"), rightToLeft) << language;
+        EXPECT_EQ(xOf("UIBuyNow/Price/Star") > xOf("UIBuyNow/Price/Count"), rightToLeft) << language;
+        EXPECT_EQ(xOf("UIBuyNow/CloseButton") < xOf("UIBuyNow/Panel"), rightToLeft) << language;
+    }
+}
+
 TEST_F(Shop, ScrollingReachesTheLastBackgroundWithItsOwnMarks) {
     Open();
     Scroll(Find("Backgrounds"), -20);
