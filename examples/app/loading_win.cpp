@@ -1,7 +1,9 @@
 #include "examples/app/profile.h"
+#include "framework/core/log/log.h"
 #include "framework/data/loading/bundle_names.h"
 #include "framework/data/localization/i18.h"
 #include "framework/data/localization/i18_setting.h"
+#include "framework/data/patch/patch_updates.h"
 #include "framework/data/preload/load_func.h"
 #include "framework/data/preload/load_resouces.h"
 #include "framework/data/preload/pre_load_view.h"
@@ -39,9 +41,18 @@ private:
     }
 
     static PreLoadSteps Steps() {
-        return {std::make_shared<LoadFunc>(MatchLanguage), DataBase::GetData<I18>(),
+        return {std::make_shared<PatchUpdates>(), std::make_shared<LoadFunc>(MatchLanguage), DataBase::GetData<I18>(),
                 std::make_shared<LoadResouces>(BundleNames::OfFolder(AppSetting::SoundRoot())),
                 std::make_shared<PreLoadView<Window>>(UIRoot::Setting().GameMainWin())};
+    }
+
+    /// A patch step that has ended carries an error only when `OnPatchErrorEntryGame` let it end after a failed
+    /// pass: the app then goes on with the files it has.
+    static bool IsFailed(const IPreLoad& step) {
+        if (step.GetError() == Error::No_Error) return false;
+        if (step.GetLoadType() != PreloadType::Patch) return true;
+        Log::Warn("the patch failed; going on with the files at hand");
+        return false;
     }
 
     void HandleShowComplete() override {
@@ -54,7 +65,7 @@ private:
         const int count = static_cast<int>(steps.size());
         for (int i = 0; i < count; ++i) {
             co_await steps[i]->LoadAsync(ViewData(), count, i);
-            if (steps[i]->GetError() != Error::No_Error) co_return ViewData()->OnLoadFail.Raise(steps[i]->TagName());
+            if (IsFailed(*steps[i])) co_return ViewData()->OnLoadFail.Raise(steps[i]->TagName());
             ViewData()->SetPercent(1, count, i);
             co_await AnimationExtentions::SetValue(*bar_, ViewData()->Percent, kGlideSeconds);
         }

@@ -2,8 +2,10 @@
 
 #include "framework/core/objects/mvcvm_object_manager.h"
 #include "framework/data/audio/audio_services.h"
+#include "framework/data/settings/app_setting.h"
 #include "platform/text/format.h"
 #include "tests/examples/gallery_harness.h"
+#include "tests/support/loopback_server.h"
 
 namespace KDX {
 namespace {
@@ -27,8 +29,18 @@ TEST(GalleryStart, ShowsItsProgressAndThenSpeaksTheDevicesLanguage) {
         if (app.IsShown("Status")) shown.insert(app.TextOf("Status"));
         return !app.IsShown("Status");
     }));
-    EXPECT_THAT(shown, testing::IsSupersetOf({"Loading (0.0%)", "Loading (50.0%)", "Loading (100.0%)"}));
+    EXPECT_THAT(shown, testing::IsSupersetOf({"Loading (0.0%)", "Loading (40.0%)", "Loading (100.0%)"}));
     EXPECT_EQ(app.TextOf("Greeting"), "Hallo, Gast! Dies ist Besuch Nummer 1.");
+}
+
+TEST(GalleryStart, GoesOnWithTheFilesItHasWhenThePatchFailsAndTheSettingSaysSo) {
+    test::LoopbackServer server;  // it has no manifest to offer
+    test::GalleryHarness app;
+    AppSetting::Default().Cdn = server.Url();
+    AppSetting::Default().OnPatchErrorEntryGame = true;
+    app.AwaitHome();
+    EXPECT_FALSE(server.Requests().empty());
+    EXPECT_EQ(app.TextOf("Greeting"), "Hello, Guest! This is visit number 1.");
 }
 
 TEST_F(Gallery, OpensEveryPageLeavesNothingBehindAndQuits) {

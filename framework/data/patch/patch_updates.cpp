@@ -95,7 +95,10 @@ Task<bool> PatchUpdates::Pass(const StepProgress& progress, std::string cdn) {
 
     const PatchFiles::Patch patch = co_await OnWorker([&] { return PatchFiles::Compare(*local, *latest); });
     if (patch.IsEmpty()) co_return true;
-    if (!co_await DownloadPatch(progress, cdn, patch.addOrModify)) co_return false;
+    // With `OnPatchErrorEntryGame` a failed download leaves the verdict to the apply step, which takes the patch
+    // only when every file of it is at hand.
+    const bool isDownloaded = co_await DownloadPatch(progress, cdn, patch.addOrModify);
+    if (!isDownloaded && !AppSetting::Default().OnPatchErrorEntryGame) co_return false;
     if (!co_await OnWorker([&] { return PatchFiles::PatchToLocal(patch, *local); })) co_return false;
 
     IoC::Resolve<IPlayerLoader>()->OnPatchApplied();

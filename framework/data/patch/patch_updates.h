@@ -11,7 +11,8 @@ namespace KDX {
 /// The preload step that brings the patch folder up to the version on the content server (`AppSetting::Cdn`).
 ///
 /// A pass compares the two manifests, downloads what differs and applies all of it or none. After a failed pass the
-/// error is `PATCH_FAIL`, and the step tries again ten seconds later or, with `OnPatchErrorEntryGame`, completes.
+/// error is `PATCH_FAIL`, and the step tries again ten seconds later or, with `OnPatchErrorEntryGame`, completes with
+/// that error: the app then goes on with the files it has.
 /// The step's own state lives on the main thread; workers only transfer, hash and write.
 class PatchUpdates : public PreLoadStep {
 public:
