@@ -76,12 +76,19 @@ void NotificationManager::ReInit(bool isDebugOn) {
 
 void NotificationManager::SetNotificationsEnabled(bool enabled) {
     kLog.Debug("NotificationManager SetNotificationsEnabled : {0}", enabled);
-    Clear();
-    if (enabled) setUp_ = StartRoutine(SetNotification(false));
+    // A set-up still waiting goes on to push messages, but schedules nothing of its own.
+    DropSchedule();
+    if (enabled) scheduling_ = StartRoutine(SetNotification(false, scheduleTurn_));
 }
 
 void NotificationManager::Clear() {
     setUp_.Stop();
+    DropSchedule();
+}
+
+void NotificationManager::DropSchedule() {
+    scheduling_.Stop();
+    ++scheduleTurn_;
     CancelAllScheduledNotifications();
 }
 
@@ -95,15 +102,17 @@ void NotificationManager::CancelScheduledNotifications(int id) {
 }
 
 Routine NotificationManager::DoInit(bool isDebugOn) {
+    const int turn = scheduleTurn_;
     const standins::PermissionStatus permission = co_await Center().RequestPermission();
     kIntegrationLog.Info("Permission result: {0}", NameOf(permission));
-    if (IsNtfOn()) co_await SetNotification(isDebugOn);
+    if (IsNtfOn()) co_await SetNotification(isDebugOn, turn);
     QKFirebaseMessaging::InitFirebaseMessage("");
 }
 
-Routine NotificationManager::SetNotification(bool isDebugOn) const {
+Routine NotificationManager::SetNotification(bool isDebugOn, int turn) const {
     co_await WaitNextFrame();
     while (!AdConfig::Instance()->ready) co_await WaitSeconds(kPollSeconds);
+    if (turn != scheduleTurn_) co_return;
 
     const OptionMap opts = AdConfig::Instance()->GetOpts("notification");
     switch (AdConfig::GetOptAsInt(opts, "exe", kOneTime)) {

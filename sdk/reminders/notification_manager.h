@@ -47,12 +47,18 @@ private:
 
     /// Drops the schedule, and the set-up that may still be waiting to make one.
     void Clear();
+    /// Drops the schedule, and keeps any scheduling still waiting from making one.
+    void DropSchedule();
     Routine DoInit(bool isDebugOn);
-    Routine SetNotification(bool isDebugOn) const;
+    /// Schedules nothing once the schedule has been dropped after `turn`.
+    Routine SetNotification(bool isDebugOn, int turn) const;
     void Remind(DateTime time, bool daily) const;
 
     NotificationSettingCallback ntfSetting_;
     RoutineHandle setUp_;
+    RoutineHandle scheduling_;
+    /// Moves on whenever the schedule is dropped; a scheduling begun before then makes none.
+    int scheduleTurn_ = 0;
 };
 
 }  // namespace QK

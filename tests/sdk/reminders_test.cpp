@@ -74,6 +74,21 @@ TEST_F(Reminders, SettingUpAgainDoublesNothing) {
     EXPECT_NEAR((Center().Scheduled()[0].fireTime - Clock().Now()).TotalMinutes(), 1, 0.1);
 }
 
+// The start-up starts push messages once, and the reminders' set-up once more when it ends.
+TEST_F(Reminders, SwitchingDuringTheSetUpSchedulesOnceAndTheSetUpStillEnds) {
+    for (const bool enabled : {false, true}) {
+        const int tokenRequests = CountLogged("QKFirebaseMessaging token:");
+        SetOptions({{"notification", "exe=1"}});
+        AdLogicManager::Instance()->InitNotification(false, [] { return QKNotificationSetting{true, "Come back"}; });
+        Launch();
+        NotificationManager::Instance()->SetNotificationsEnabled(enabled);
+        Wait(0.5);
+        EXPECT_THAT(Center().Scheduled(), SizeIs(enabled ? 6 : 0)) << enabled;
+        EXPECT_EQ(CountLogged("QKFirebaseMessaging token:") - tokenRequests, 2) << enabled;
+        Restart();
+    }
+}
+
 TEST_F(Reminders, ADueReminderIsDeliveredOnceAndItsTapReportedOnce) {
     Start("exe=2");
     GetClock().Advance(TimeSpan::FromHours(60));
