@@ -1,12 +1,13 @@
 #include "sdk/dialogs/ui_utils.h"
 
 #include "platform/network/web_request.h"
+#include "platform/text/strings.h"
 #include "sdk/base/qk_log.h"
 
 namespace QK::UIUtils {
 
 Routine SetTexture(Handle<Image> image, std::string path, Callback callback) {
-    const std::string url = path.starts_with("file:///") ? path : "file:///" + path;
+    const std::string url = Contains(path, "file:///") ? path : "file:///" + path;
     const HttpResponse response = co_await SendWebRequest({.url = url, .allowFile = true});
 
     const SpritePtr picture = response.IsSuccess() ? Sprite::FromImageBytes(response.body) : nullptr;

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "platform/rendering/bitmap.h"
+#include "platform/ui/graphics/image.h"
 #include "sdk/dialogs/current_top_dialog.h"
 #include "sdk/dialogs/qk_common_msg_dialog.h"
 #include "sdk/dialogs/qk_quit_window.h"
+#include "sdk/dialogs/ui_utils.h"
 #include "sdk/startup/ad_logic_manager.h"
 #include "tests/sdk/sdk_harness.h"
 
@@ -27,6 +30,20 @@ protected:
         return view;
     }
 };
+
+TEST_F(SdkDialog, APictureIsLoadedFromAFileAddressUnlessItsPathHoldsOneAlready) {
+    const auto file = Device().dataFolder / "picture.png";
+    Bitmap({3, 2}).SavePng(file);
+    const std::string missing = (Device().dataFolder / "file:///missing.png").string();
+    for (const std::string& path : {file.string(), "file:///" + file.string(), missing}) {
+        Image& image = Node::Create("Picture", &AdCanvas()).AddComponent<Image>();
+        bool isFinished = false;
+        image.StartRoutine(UIUtils::SetTexture(&image, path, [&] { isFinished = true; }));
+        ASSERT_TRUE(WaitUntil([&] { return isFinished; })) << path;
+        EXPECT_EQ(image.GetSprite() != nullptr, path != missing) << path;
+    }
+    EXPECT_EQ(CountLogged("url: " + missing), 1);
+}
 
 TEST_F(SdkDialog, EachPressOfTheBackKeyClosesOneDialogFromTheTop) {
     const Handle lower = ShowFloat();
