@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/data/localization/i18_data_base.h"
+#include "framework/views/application.h"
 #include "tests/framework/bundled_app.h"
 
 namespace KDX {
@@ -92,6 +93,17 @@ TEST(Localization, TheDevicesLocaleIsMatchedOnceAndOnlyToATableThatExists) {
             EXPECT_THROW(i18->GetStringWithKey("hi"), KDXEngineException);
         }
     }
+}
+
+TEST(Localization, TheTextsAndTheirSettingGoWithTheApp) {
+    BundledApp app(kLanguages, {.locale = "de-DE"});
+    const auto i18 = Preload(app);
+    const auto table = I18::GetI18Array();
+    const auto setting = I18Setting::Setting();
+    Application::Instance().OnExit();
+    EXPECT_TRUE(table->Expired());
+    EXPECT_TRUE(setting->Expired());
+    EXPECT_TRUE(i18->Expired());
 }
 
 TEST(Localization, ABrokenTableFailsTheStep) {
