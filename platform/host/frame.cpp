@@ -16,8 +16,13 @@ struct HostPause {
     bool isPaused = false;
 };
 
+/// Whether the app has had a frame with the front layer up, which delivered what was posted when the layer came.
+struct FrontPause {
+    bool isDue = false;
+};
+
 void UpdatePause(Runtime& runtime) {
-    const bool paused = IsHostPaused() || runtime.HasFrontLayer();
+    const bool paused = IsHostPaused() || PerRun<FrontPause>().isDue;
     if (paused == runtime.IsPaused()) return;
     if (paused) Input().CancelPointers();
     runtime.SetPaused(paused);
@@ -26,7 +31,9 @@ void UpdatePause(Runtime& runtime) {
 }  // namespace
 
 void AdvanceFrame(Runtime& runtime, double seconds) {
+    const bool frontWasUp = runtime.HasFrontLayer();
     runtime.Tick(seconds);
+    PerRun<FrontPause>().isDue = frontWasUp && runtime.HasFrontLayer();
     Input().EndFrame();
     UpdateLayout();
     UpdatePause(runtime);

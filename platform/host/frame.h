@@ -6,7 +6,9 @@
 namespace platform {
 
 /// Ticks the run and lays the scene out. Input delivered beforehand belongs to this frame. Afterwards, between
-/// frames, the app is paused or resumed as the front layer has come or gone.
+/// frames, the app is paused or resumed as the front layer has come or gone: it is paused after the first frame that
+/// starts with the layer up, in which the app has taken what was posted to it when the layer came, and resumed after
+/// the frame in which the layer goes.
 void AdvanceFrame(Runtime& runtime, double seconds);
 
 /// Pauses or resumes the run for the host's own reasons, a minimised window or a lost focus. The app is paused while

@@ -89,6 +89,38 @@ TEST_F(PaidAd, AVideoThatIsSwitchedOffNeverAnswers) {
     EXPECT_EQ(Network().UnitOf(AdFormat::Rewarded).requests, 0);
 }
 
+TEST_F(PaidAd, AVideoAndAnInterstitialAskedForInOneFrameShowInTurnAndBothAnswer) {
+    LaunchWith(PaidAds());
+    int closes = 0;
+    Ads().ShowRewardedVideo([this](bool earned) { answers.push_back(earned); });
+    ASSERT_TRUE(Ads().ShowInterstitial({}, [&] { ++closes; }));
+    Wait(1);
+    EXPECT_TRUE(IsShown("RewardedVideo"));
+    EXPECT_FALSE(IsShown("Interstitial"));
+
+    Wait(kWholeVideo);
+    TapAndWait("DoneButton");
+    EXPECT_THAT(answers, ElementsAre(true));
+    EXPECT_TRUE(WaitUntil([this] { return IsShown("Interstitial"); }, 2)) << "it kept its ad";
+    EXPECT_EQ(closes, 0);
+    TapAndWait("Interstitial/CloseButton");
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(IsPaused());
+}
+
+TEST_F(PaidAd, AnAdWhoseScreenIsDestroyedWithoutItsCloseStillAnswers) {
+    LaunchWith(PaidAds({{"app_opts", "resume_ad=3"}}));
+    ShowVideo();
+    Find("RewardedVideo").Destroy();
+    Wait(1);
+    EXPECT_THAT(answers, ElementsAre(false));
+    EXPECT_FALSE(IsPaused());
+    EXPECT_TRUE(WaitUntil([] { return Ads().IsVideoReady(); }, 2)) << "another is asked for";
+
+    StayAway(TimeSpan::FromHours(1));
+    EXPECT_TRUE(IsShown("AppOpen")) << "resume ads are allowed again";
+}
+
 TEST_F(PaidAd, CountPacingShowsEveryThirdInterstitial) {
     LaunchWith(PaidAds({{"full_opts_extra", "times=3"}}));
     for (int game = 1; game <= 7; ++game) EXPECT_EQ(TryInterstitial(game), game % 3 == 0) << game;

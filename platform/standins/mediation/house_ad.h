@@ -13,6 +13,12 @@ public:
     /// Only a video raises this.
     Event<> rewarded;
 
+protected:
+    /// A screen that is destroyed without its close is closed all the same, and earns nothing more.
+    void OnDestroy() override {
+        if (IsEnabled()) closed.Raise();
+    }
+
 private:
     void Click() { clicked.Raise(); }
 };

@@ -11,6 +11,7 @@ namespace platform::standins {
 namespace {
 
 constexpr double kRefreshSeconds = 30;
+constexpr double kNextShowSeconds = 0.5;
 constexpr TimeSpan kAppOpenLife = TimeSpan::FromHours(4);
 
 struct Product {
@@ -78,7 +79,12 @@ bool HouseMediation::IsReady(AdFormat format, const std::string& unitId) const {
 }
 
 void HouseMediation::Show(AdFormat format, const std::string& unitId) {
-    const bool canShow = IsReady(format, unitId) && !adOnScreen_ && showFault == Fault::None;
+    if (adOnScreen_) {
+        // One at a time, as on a phone: this one keeps its ad and comes when the one on the screen has gone.
+        waitingShows_.push_back({format, unitId});
+        return;
+    }
+    const bool canShow = IsReady(format, unitId) && showFault == Fault::None;
     Drop(format);
     if (showFault == Fault::Silent) return;
     if (!canShow) {
@@ -94,9 +100,20 @@ void HouseMediation::Show(AdFormat format, const std::string& unitId) {
     adOnScreen_->closed.Add(*this, [this, format] {
         adOnScreen_ = nullptr;
         Signal(format, AdSignal::Hidden);
+        if (!waitingShows_.empty()) ShowNextLater();
     });
+    // Its show and its revenue come before the app gives way to it.
     Signal(format, AdSignal::Displayed);
     CountImpression(format);
+}
+
+Task<> HouseMediation::ShowNextLater() {
+    // Once the app has resumed and heard of the close, as on a phone.
+    co_await WaitUnscaledSeconds(kNextShowSeconds);
+    if (adOnScreen_ || waitingShows_.empty()) co_return;
+    const auto [format, unitId] = waitingShows_.front();
+    waitingShows_.pop_front();
+    Show(format, unitId);
 }
 
 void HouseMediation::CreateBanner(const std::string& unitId, BannerEdge edge) {
@@ -139,7 +156,8 @@ void HouseMediation::CountImpression(AdFormat format) {
     Unit& unit = Edit(format);
     ++unit.impressions;
     unit.info.revenue = revenue;
-    SignalFromWorker(format, AdSignal::RevenuePaid);
+    format == AdFormat::Banner ? void(SignalFromWorker(format, AdSignal::RevenuePaid))
+                               : Signal(format, AdSignal::RevenuePaid);
 }
 
 void HouseMediation::Signal(AdFormat format, AdSignal signal) const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <deque>
+#include <utility>
 
 #include "platform/base/handle.h"
 #include "platform/standins/fault.h"
@@ -13,7 +15,9 @@ class HouseAd;
 class HouseBanner;
 
 /// A network that only has our own pictures, in the templates below StandIns/. It serves one ad unit for each
-/// format. Like a real one it reports its start, its loads and its revenue from another thread.
+/// format. Like a real one it reports its start, its loads and a banner's revenue from another thread; a full-screen
+/// ad reports its show and its revenue as it comes, before the app gives way to it. Full-screen ads show one at a
+/// time: one asked for while another is up waits for it to go.
 class HouseMediation final : public MediationNetwork, public Object {
 public:
     /// What is known of one format.
@@ -65,6 +69,8 @@ private:
     /// Refreshes the banner and replaces a stale app-open ad.
     Task<> KeepFresh();
     void CountImpression(AdFormat format);
+    /// Shows the first ad that waited for the screen, soon after the last one has gone.
+    Task<> ShowNextLater();
 
     void Signal(AdFormat format, AdSignal signal) const;
     Task<> SignalFromWorker(AdFormat format, AdSignal signal) const;
@@ -72,6 +78,7 @@ private:
     std::array<Unit, 4> units_;
     Listener listener_;
     Handle<HouseAd> adOnScreen_;
+    std::deque<std::pair<AdFormat, std::string>> waitingShows_;
     Handle<HouseBanner> banner_;
     bool isBannerPaid_ = false;
     bool isInitialized_ = false;

@@ -9,7 +9,10 @@
 #include "platform/standins/mediation/house_mediation.h"
 #include "platform/standins/notifications/stored_notification_center.h"
 #include "platform/text/strings.h"
+#include "sdk/ads/ad_max_m.h"
 #include "sdk/ads/ad_sdk.h"
+#include "sdk/ads/msg_define.h"
+#include "sdk/attribution/tai_chi_plus.h"
 #include "tests/game/game_harness.h"
 
 namespace test {
@@ -33,13 +36,36 @@ protected:
 
     struct PauseCounter : Component {
         static void Describe(TypeBuilder<PauseCounter>& type) { type.Base<Component>(); }
-        void OnAppPause(bool paused) override { ++(paused ? pauses : resumes); }
+        void OnAppPause(bool paused) override {
+            ++(paused ? pauses : resumes);
+            heard.emplace_back(paused ? "pause" : "resume");
+            if (paused) revenueAtPause = QK::TaiChiPlus::GetCacheRevenue();
+        }
         int pauses = 0;
         int resumes = 0;
+        std::vector<std::string> heard;
+        double revenueAtPause = -1;
     };
 
     /// How often the app has been paused and resumed so far.
     std::pair<int, int> PausesAndResumes() const { return {counter_->pauses, counter_->resumes}; }
+
+    /// From now on, what the game hears of its full-screen ads, in order with the app's pauses.
+    const PauseCounter& HearAds() {
+        counter_->heard.clear();
+        subscriptions_.clear();
+        const auto onAd = [this](const QK::AdBase&, QK::AdEvent event) {
+            const std::string name(EnumNames(event).at(static_cast<std::size_t>(event)));
+            if (!name.starts_with("banner") && !name.ends_with("loaded") && !name.ends_with("request"))
+                counter_->heard.push_back(name);
+        };
+        const auto onPaid = [this](const std::string&, const standins::AdInfo& info) {
+            if (info.adFormat != "BANNER") counter_->heard.emplace_back("paid");
+        };
+        subscriptions_.push_back(Broadcasts().Subscribe(QK::MsgDefine::MESSAGE_ADSDK_EVENT, onAd));
+        subscriptions_.push_back(Broadcasts().Subscribe(QK::AdMaxM::Msg_AdAdMax_OnPaidEvent, onPaid));
+        return *counter_;
+    }
 
     /// Starts the game's clock.
     void Play() {
@@ -50,6 +76,7 @@ protected:
 
 private:
     PauseCounter* counter_ = nullptr;
+    std::vector<Subscription> subscriptions_;
 };
 
 /// The example's resume ad comes after a minute away.
@@ -109,6 +136,7 @@ TEST_F(GameAds, AFullScreenAdPausesTheGameWhileItIsUpAndBringsNoResumeAd) {
         WaitForVideo();
         Play();
         const auto [pauses, resumes] = PausesAndResumes();
+        QKPrefs::DeleteKey("Prefs_FreeGift_ShowTime");
         show();
         ASSERT_TRUE(WaitUntil([&] { return IsShown(screen); }, 2));
         Step();
@@ -116,6 +144,7 @@ TEST_F(GameAds, AFullScreenAdPausesTheGameWhileItIsUpAndBringsNoResumeAd) {
         EXPECT_EQ(PausesAndResumes(), std::pair(pauses + 1, resumes));
         const int time = Score().Time;
         EXPECT_EQ(std::stod(QKPrefs::GetString(PrefsKey::GameSave_Time)), time) << "the pause saved the game";
+        EXPECT_TRUE(QKPrefs::HasKey("Prefs_FreeGift_ShowTime")) << "and the free gift's clock";
 
         GetClock().Advance(kLongerThanTheResumeAdWaits);
         Wait(3);
@@ -128,6 +157,34 @@ TEST_F(GameAds, AFullScreenAdPausesTheGameWhileItIsUpAndBringsNoResumeAd) {
         Wait(2);
         EXPECT_FALSE(IsShown("AppOpen"));
         EXPECT_GE(Score().Time, time + 1) << "the clock goes on";
+    }
+}
+
+TEST_F(GameAds, TheGameHearsOfTheShowAndItsRevenueBeforeThePauseAndOfTheCloseAfterTheResume) {
+    const std::vector<std::tuple<std::string, std::function<void()>, std::vector<std::string>>> ads = {
+        // Asked for between frames, as by a tap on the game's button.
+        {"RewardedVideo",
+         [] { AdsManager::ShowRewardedVideo([](bool) {}); },
+         {"paid", "rewardvideo_opened", "pause", "resume", "rewardvideo_finished", "rewardvideo_closed"}},
+        // Shown from the scheduler's routine, in the middle of a frame.
+        {"Interstitial",
+         [] { EXPECT_TRUE(QK::AdSdk::Instance()->ShowInterstitial({}, QK::Callback())); },
+         {"paid", "interstitial_opened", "pause", "resume", "interstitial_closed"}},
+    };
+    for (const auto& [screen, show, expected] : ads) {
+        SCOPED_TRACE(screen);
+        WaitForVideo();
+        Wait(1);
+        const double before = QK::TaiChiPlus::GetCacheRevenue();
+        auto& network = PerRun<standins::HouseMediation>();
+        network.revenue = (0.01 - before) / 2;  // The total stays below the sum that is reported and cleared.
+        const PauseCounter& heard = HearAds();
+        show();
+        ASSERT_TRUE(WaitUntil([&] { return IsPaused(); }, 2));
+        EXPECT_DOUBLE_EQ(heard.revenueAtPause, before + network.revenue) << "the total stored at the pause";
+        screen == "RewardedVideo" ? WatchVideo() : DismissAd();
+        Wait(1);
+        EXPECT_EQ(heard.heard, expected);
     }
 }
 
@@ -167,6 +224,7 @@ TEST_F(GameAds, TwoAdsAskedForAtOnceShowOneAtATime) {
 
     WatchVideo();
     EXPECT_TRUE(WaitUntil([this] { return IsShown("Interstitial"); }, 2)) << "the second comes once the first has gone";
+    Step();
     EXPECT_EQ(PausesAndResumes(), std::pair(2, 1));
     DismissAd();
     Wait(1);
