@@ -73,8 +73,8 @@ void EventSystem::Deliver(const input::Key& key) {
         return;
     }
     if (key.code == kBackKey && !key.isRepeat && DeliverClaimedBackKey()) return;
-    if (focus_) {
-        console::RunGuarded([&] { focus_->OnKey(key.code); });
+    if (KeyboardHandler* const focus = FocusInLayer()) {
+        console::RunGuarded([&] { focus->OnKey(key.code); });
     } else if (!key.isRepeat) {
         pressedKeys_.insert(key.code);
         heldKeys_.insert(key.code);
@@ -101,7 +101,13 @@ bool EventSystem::DeliverClaimedBackKey() {
 }
 
 void EventSystem::Deliver(const input::Text& text) {
-    if (focus_) console::RunGuarded([&] { focus_->OnTextInput(text.text); });
+    if (KeyboardHandler* const focus = FocusInLayer()) console::RunGuarded([&] { focus->OnTextInput(text.text); });
+}
+
+KeyboardHandler* EventSystem::FocusInLayer() const {
+    // A field of the app keeps its focus, but types nothing while a screen in front takes the input.
+    const auto* const component = dynamic_cast<const Component*>(focus_.Get());
+    return component && component->GetNode().GetLayer() != CurrentLayer() ? nullptr : focus_;
 }
 
 void EventSystem::EndFrame() {

@@ -51,7 +51,8 @@ public:
     /// is told of a press, and `WasKeyPressed` does not see it.
     Subscription ClaimBackKey(std::function<void()> onPress);
 
-    /// Who gets the keyboard. A press outside a focused component's node takes the focus away.
+    /// Who gets the keyboard, while its layer takes input. A press outside a focused component's node takes the focus
+    /// away.
     KeyboardHandler* Focus() const { return focus_; }
     void SetFocus(KeyboardHandler* focus);
 
@@ -70,6 +71,8 @@ private:
     void Press(PointerTracker& tracker, Vec2 position);
     /// Returns whether anyone had claimed it.
     bool DeliverClaimedBackKey();
+    /// The focus, if it is in the layer that takes input now.
+    KeyboardHandler* FocusInLayer() const;
 
     float dragThreshold_;
     bool multiTouch_ = true;

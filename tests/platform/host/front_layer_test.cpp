@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/input/event_system.h"
+#include "platform/input/handlers.h"
 #include "platform/motion/tweens.h"
 #include "platform/reflection/reflect.h"
 #include "platform/scene/node.h"
@@ -90,6 +92,36 @@ TEST(FrontLayer, AMinimiseThatOutlastsTheScreenResumesOnceWhenItEnds) {
     EXPECT_FALSE(player.IsPaused());
     EXPECT_EQ(app.pauses, 1);
     EXPECT_EQ(app.resumes, 1);
+}
+
+/// A field of the app that takes the keyboard.
+struct Typist : Component, KeyboardHandler {
+    static void Describe(TypeBuilder<Typist>& type) { type.Base<Component>(); }
+    void OnTextInput(std::string_view text) override { typed += text; }
+    void OnKey(input::KeyCode key) override { keys.push_back(key); }
+    void OnFocusLost() override {}
+
+    std::string typed;
+    std::vector<input::KeyCode> keys;
+};
+
+TEST(FrontLayer, AFocusedFieldOfTheAppTypesNothingWhileAScreenIsInFront) {
+    test::Harness player;
+    auto& field = Node::Create("Field").AddComponent<Typist>();
+    Input().SetFocus(&field);
+    Node& screen = InFrontLayer([]() -> Node& { return Node::Create("Screen"); });
+    player.Step();
+    player.Type("ad");
+    player.PressKey(input::KeyCode::Backspace);
+    EXPECT_EQ(field.typed, "");
+    EXPECT_THAT(field.keys, testing::IsEmpty());
+
+    screen.Destroy();
+    player.Step();
+    player.Type("back");
+    player.PressKey(input::KeyCode::Backspace);
+    EXPECT_EQ(field.typed, "back") << "it keeps its focus";
+    EXPECT_THAT(field.keys, testing::ElementsAre(input::KeyCode::Backspace));
 }
 
 }  // namespace
