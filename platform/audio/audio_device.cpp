@@ -80,7 +80,16 @@ bool AudioDevice::IsPaused(Voice voice) const {
     return found != playbacks_.end() && found->second.paused;
 }
 
+void AudioDevice::SetAppPaused(bool paused) {
+    if (mixer_) mixer_->SetHeld(paused);
+}
+
+bool AudioDevice::IsMixing() const {
+    return mixer_ && mixer_->IsDeviceRunning();
+}
+
 void AudioDevice::Advance(double seconds) {
+    if (mixer_) mixer_->Advance(seconds);
     // The mixer is not told of the end: it runs a little behind, and finishes the sound by itself.
     for (auto place = playbacks_.begin(); place != playbacks_.end();) {
         Playback& playback = place->second;

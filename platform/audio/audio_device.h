@@ -52,6 +52,11 @@ public:
 
     void Advance(double seconds);
 
+    /// While the app is paused the device is stopped, and what plays waits where it is.
+    void SetAppPaused(bool paused);
+    /// Whether the sound device's thread is mixing. False without a device.
+    bool IsMixing() const;
+
     /// Raised for each clip that starts, heard or not.
     Event<const SoundClip&, const VoiceSettings&> played;
 

@@ -21,6 +21,9 @@ constexpr int kChannels = 32;
 /// 12 ms: a card should click as it lands.
 constexpr int kBufferFrames = 512;
 
+/// Long enough for the end of the last sound to leave the device, and for the next card to land.
+constexpr double kSilenceBeforeStop = 1.0;
+
 int ToMixerVolume(float volume) {
     return volume > 0 ? static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME)) : 0;
 }
@@ -42,6 +45,17 @@ bool OpenDevice(bool unheard) {
     return false;
 }
 
+/// The device that the mixer opened. Before version 2.8 it does not tell, but it is then the only one open.
+SDL_AudioDeviceID FindMixerDevice() {
+    // Number 1 is kept for SDL's old single-device calls, and numbers are handed out from the lowest free one.
+    constexpr SDL_AudioDeviceID kFirst = 2;
+    constexpr SDL_AudioDeviceID kLast = 16;
+    for (SDL_AudioDeviceID id = kFirst; id <= kLast; ++id) {
+        if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) return id;
+    }
+    return 0;
+}
+
 void FeedTap(void* tap, Uint8* bytes, int count) {
     (*static_cast<Mixer::Tap*>(tap))({reinterpret_cast<const std::int16_t*>(bytes), count / sizeof(std::int16_t)});
 }
@@ -52,7 +66,7 @@ std::unique_ptr<Mixer> Mixer::Open(Tap tap) {
     return std::unique_ptr<Mixer>(OpenDevice(tap != nullptr) ? new Mixer(std::move(tap)) : nullptr);
 }
 
-Mixer::Mixer(Tap tap) : tap_(std::move(tap)) {
+Mixer::Mixer(Tap tap) : tap_(std::move(tap)), device_(FindMixerDevice()) {
     Mix_AllocateChannels(kChannels);
     if (tap_) Mix_SetPostMix(FeedTap, &tap_);
 }
@@ -82,6 +96,27 @@ void Mixer::Start(Tag tag, const SoundClipPtr& clip, float volume, bool loop) {
     tagsByChannel_[channel] = tag;
     Mix_Volume(channel, ToMixerVolume(volume));  // First, or a muted sound could be heard to start.
     Mix_PlayChannel(channel, chunks_.at(clip).get(), loop ? -1 : 0);
+    // After it is queued, so that the device's first buffer holds its start.
+    silentSeconds_ = 0;
+    if (!isHeld_) SetRunning(true);
+}
+
+void Mixer::Advance(double seconds) {
+    if (!isRunning_) return;
+    silentSeconds_ = Mix_Playing(-1) > 0 ? 0 : silentSeconds_ + seconds;
+    if (silentSeconds_ >= kSilenceBeforeStop) SetRunning(false);
+}
+
+void Mixer::SetHeld(bool held) {
+    isHeld_ = held;
+    silentSeconds_ = 0;
+    SetRunning(!held && Mix_Playing(-1) > 0);
+}
+
+void Mixer::SetRunning(bool running) {
+    if (device_ == 0 || running == isRunning_) return;
+    isRunning_ = running;
+    SDL_PauseAudioDevice(device_, running ? 0 : 1);
 }
 
 void Mixer::SetVolume(Tag tag, float volume) {

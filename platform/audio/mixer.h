@@ -35,11 +35,22 @@ public:
     void SetPaused(Tag tag, bool paused);
     void Stop(Tag tag);
 
+    /// The device's thread mixes even silence, so the device stops once nothing has played for a moment, and while
+    /// the app holds it; the next sound starts it again before it begins.
+    void Advance(double seconds);
+    void SetHeld(bool held);
+    bool IsDeviceRunning() const { return isRunning_; }
+
 private:
     explicit Mixer(Tap tap);
     std::optional<int> ChannelOf(Tag tag) const;
+    void SetRunning(bool running);
 
     Tap tap_;
+    std::uint32_t device_ = 0;  // SDL's number for it; 0 when it is not known, and then it always runs.
+    bool isRunning_ = true;
+    bool isHeld_ = false;
+    double silentSeconds_ = 0;
     std::map<SoundClipPtr, std::shared_ptr<Mix_Chunk>> chunks_;
     std::map<int, Tag> tagsByChannel_;
 };

@@ -71,6 +71,7 @@ bool Runtime::HasFrontLayer() const {
 
 void Runtime::SetPaused(bool paused) {
     if (std::exchange(paused_, paused) == paused) return;
+    audio_.SetAppPaused(paused);
     scene_.DeliverPause(paused);
     if (paused) prefs_.Flush();
 }

@@ -54,6 +54,41 @@ TEST(AudioDevice, MixesItsVoices) {
     EXPECT_TRUE(microphone.WaitFor(0));
 }
 
+TEST(AudioDevice, StopsMixingInSilenceAndWhilePausedAndStartsAgainForTheNextSound) {
+    Microphone microphone;
+    AudioDevice audio({.capture = [&](auto samples) { microphone.Hear(samples); }});
+    ASSERT_TRUE(audio.IsMixing());
+    audio.Play(Hum());
+    EXPECT_TRUE(microphone.WaitFor(kLevel));
+    EXPECT_TRUE(microphone.WaitFor(0));
+    audio.Advance(0.5);
+    audio.Advance(0.4);
+    EXPECT_TRUE(audio.IsMixing()) << "the end of a sound leaves the device before it stops";
+    audio.Advance(0.2);
+    EXPECT_FALSE(audio.IsMixing());
+
+    // The start of the next sound is heard: the device runs again before the clip's first buffer.
+    const Voice looping = audio.Play(Hum(), {.loop = true});
+    EXPECT_TRUE(audio.IsMixing());
+    EXPECT_TRUE(microphone.WaitFor(kLevel));
+
+    audio.SetAppPaused(true);
+    EXPECT_FALSE(audio.IsMixing());
+    audio.Advance(2);
+    EXPECT_FALSE(audio.IsMixing());
+    audio.SetAppPaused(false);
+    EXPECT_TRUE(audio.IsMixing());
+    audio.Advance(2);
+    EXPECT_TRUE(audio.IsMixing()) << "a looping voice keeps it running";
+    audio.Stop(looping);
+    EXPECT_TRUE(microphone.WaitFor(0));
+    audio.SetAppPaused(true);
+    audio.Play(Hum());
+    EXPECT_FALSE(audio.IsMixing()) << "a sound of a paused app waits for the return";
+    audio.SetAppPaused(false);
+    EXPECT_TRUE(audio.IsMixing());
+}
+
 TEST(AudioSource, ResumesAfterAPauseAndEndsWithItsClip) {
     test::TestRuntime runtime;
     AudioSource& source = Node::Create("Speaker").AddComponent<AudioSource>();
