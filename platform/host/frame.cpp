@@ -1,9 +1,15 @@
 #include "platform/host/frame.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <utility>
 
+#include <fmt/format.h>
+
+#include "platform/base/scene_changes.h"
 #include "platform/input/event_system.h"
 #include "platform/ui/layout/layout.h"
+#include "platform/ui/stage.h"
 
 namespace platform {
 namespace {
@@ -28,6 +34,18 @@ void UpdatePause(Runtime& runtime) {
     runtime.SetPaused(paused);
 }
 
+struct LayoutWatch {
+    ChangeWatch watch;
+};
+
+std::string DescribeFirstDifference(const DrawList& before, const DrawList& after) {
+    const auto [was, is] = std::ranges::mismatch(before.Items(), after.Items());
+    const auto index = static_cast<std::size_t>(is - after.Items().begin());
+    const Node* const node = CurrentStage().NodeOfItem(index);
+    return fmt::format("{} quads before, {} now, the first difference at quad {}, drawn by {}", before.Items().size(),
+                       after.Items().size(), index, node ? node->Path() : "no node");
+}
+
 }  // namespace
 
 void AdvanceFrame(Runtime& runtime, double seconds) {
@@ -35,8 +53,30 @@ void AdvanceFrame(Runtime& runtime, double seconds) {
     runtime.Tick(seconds);
     PerRun<FrontPause>().isDue = frontWasUp && runtime.HasFrontLayer();
     Input().EndFrame();
-    UpdateLayout();
+    // What the layout changes itself counts as a change: it runs once more, until it finds all in place.
+    if (PerRun<LayoutWatch>().watch.TakeChange()) UpdateLayout();
     UpdatePause(runtime);
+}
+
+bool ChangeWatch::TakeChange() {
+    const std::uint64_t count = SceneChanges::Count();
+    return std::exchange(seen_, count) != count;
+}
+
+void ChangeCheck::AfterFrame() {
+    const bool changed = watch_.TakeChange();
+    if (!changed) {
+        UpdateLayout();
+        if (watch_.TakeChange())
+            throw std::logic_error("The layout changed a scene that nothing had marked as changed");
+    }
+    CurrentStage().Draw(next_);
+    if (watch_.TakeChange()) throw std::logic_error("Drawing the scene marked it as changed");
+    if (!changed && next_ != last_) {
+        throw std::logic_error("The picture changed, but nothing had marked the scene as changed: " +
+                               DescribeFirstDifference(last_, next_));
+    }
+    std::swap(last_, next_);
 }
 
 void SetAppPaused(Runtime& runtime, bool paused) {

@@ -1,15 +1,42 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "platform/host/runtime.h"
+#include "platform/rendering/draw_list.h"
 
 /// What a host does to a run that has input and a user interface. The real window and the tests share it.
 namespace platform {
 
-/// Ticks the run and lays the scene out. Input delivered beforehand belongs to this frame. Afterwards, between
-/// frames, the app is paused or resumed as the front layer has come or gone: it is paused after the first frame that
-/// starts with the layer up, in which the app has taken what was posted to it when the layer came, and resumed after
-/// the frame in which the layer goes.
+/// Ticks the run and, when anything has changed since the last layout, lays the scene out. Input delivered
+/// beforehand belongs to this frame. Afterwards, between frames, the app is paused or resumed as the front layer has
+/// come or gone: it is paused after the first frame that starts with the layer up, in which the app has taken what was
+/// posted to it when the layer came, and resumed after the frame in which the layer goes.
 void AdvanceFrame(Runtime& runtime, double seconds);
+
+/// Tells whether a change was marked since the last look.
+class ChangeWatch {
+public:
+    /// True at the first look and after any change; what changes after this call counts for the next.
+    bool TakeChange();
+
+private:
+    std::optional<std::uint64_t> seen_;
+};
+
+/// Checks the change tracking, for tests: after each frame it lays out and draws as if the scene had changed, and
+/// throws `std::logic_error` when a frame that nothing marked would have laid out or looked otherwise than the one
+/// before. Drawing itself must mark nothing either.
+class ChangeCheck {
+public:
+    void AfterFrame();
+
+private:
+    ChangeWatch watch_;
+    DrawList last_;
+    DrawList next_;
+};
 
 /// Pauses or resumes the run for the host's own reasons, a minimised window or a lost focus. The app is paused while
 /// those hold or a screen of the front layer is up, and the causes add up to one pause. Every press gets its release

@@ -82,6 +82,7 @@ void MainLoop::UpdatePause() {
     if (paused == IsHostPaused()) return;
     SetAppPaused(runtime_, paused);
     lastFrame_ = nextFrame_ = Clock::now();
+    if (!paused) needsRepaint_ = true;
 }
 
 void MainLoop::RunFrame() {
@@ -94,8 +95,11 @@ void MainLoop::RunFrame() {
 }
 
 void MainLoop::DrawIfChanged() {
-    CurrentStage().Draw(next_);
+    // An unmarked scene is not even walked. A resize, an expose and a return from a pause repaint it all regardless,
+    // so that a change that was missed cannot stay on the screen.
     const bool isWhole = std::exchange(needsRepaint_, false);
+    if (!drawn_.TakeChange() && !isWhole) return;
+    CurrentStage().Draw(next_);
     if (!isWhole && next_ == shown_) return;
 
     renderer_.Render(next_, display_.GetLetterbox(), isWhole ? nullptr : &shown_);

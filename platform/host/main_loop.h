@@ -4,13 +4,15 @@
 
 #include "platform/base/event.h"
 #include "platform/host/display.h"
+#include "platform/host/frame.h"
 #include "platform/host/runtime.h"
 #include "platform/rendering/renderer.h"
 
 namespace platform {
 
-/// Runs frames in a window at the target rate, and draws those that differ from the one before.
-/// While the window is minimised or has no focus it only waits; while the front layer pauses the app, frames run on.
+/// Runs frames in a window at the target rate, and draws those in which the scene was marked as changed and that
+/// differ from the one before. While the window is minimised or has no focus it only waits; while the front layer
+/// pauses the app, frames run on.
 class MainLoop {
 public:
     MainLoop(Display& display, Runtime& runtime);
@@ -38,6 +40,7 @@ private:
     Renderer renderer_;
     DrawList shown_;
     DrawList next_;
+    ChangeWatch drawn_;
     Clock::time_point lastFrame_;
     Clock::time_point nextFrame_;
     bool hasFocus_ = true;

@@ -9,6 +9,7 @@
 #include <cxxabi.h>
 #include <fmt/format.h>
 
+#include "platform/base/scene_changes.h"
 #include "platform/reflection/read_context.h"
 #include "platform/text/strings.h"
 
@@ -36,6 +37,8 @@ bool IsStored(const Member& member) {
 void Modify(const Member& member, void* self, const std::function<void(void*)>& change) {
     if (!member.IsWritable()) throw std::invalid_argument(member.name + " cannot be written");
     member.modify(self, change);
+    // A field bypasses whatever setter would mark a change. Clips write here every frame while they play.
+    if (member.kind == Member::Kind::Field) SceneChanges::Mark();
 }
 
 void ReadMember(const Member& member, void* self, const Json& json, const ReadContext& context) {
@@ -256,6 +259,7 @@ void Type::CopyMembers(void* self, const void* source, const ObjectMap& map) con
             member.modify(self, [&](void* value) { member.operations->copy(value, original, map); });
         });
     }
+    SceneChanges::Mark();
 }
 
 }  // namespace platform

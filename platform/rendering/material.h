@@ -10,6 +10,7 @@
 
 #include "platform/base/color.h"
 #include "platform/base/math.h"
+#include "platform/base/scene_changes.h"
 #include "platform/rendering/texture.h"
 
 namespace platform {
@@ -35,12 +36,12 @@ public:
 
     explicit Material(ShaderPtr shader) : shader_(std::move(shader)) {}
 
-    void SetFloat(const std::string& name, float value) { parameters_[name] = value; }
-    void SetVector(const std::string& name, Vec4 value) { parameters_[name] = value; }
+    void SetFloat(const std::string& name, float value) { Set(name, value); }
+    void SetVector(const std::string& name, Vec4 value) { Set(name, value); }
     void SetColor(const std::string& name, Color value) { SetVector(name, {value.r, value.g, value.b, value.a}); }
-    void SetTexture(const std::string& name, TexturePtr value) { parameters_[name] = std::move(value); }
+    void SetTexture(const std::string& name, TexturePtr value) { Set(name, std::move(value)); }
     void SetVectorArray(const std::string& name, std::span<const Vec4> values) {
-        parameters_[name] = std::vector(values.begin(), values.end());
+        Set(name, std::vector(values.begin(), values.end()));
     }
 
     /// Null when the parameter is unset or of another type. A colour is a `Vec4`.
@@ -56,6 +57,15 @@ public:
     bool operator==(const Material&) const = default;
 
 private:
+    void Set(const std::string& name, Value value) {
+        const auto [place, isNew] = parameters_.try_emplace(name, value);
+        if (isNew) {
+            SceneChanges::Mark();
+        } else {
+            AssignAndMark(place->second, std::move(value));
+        }
+    }
+
     ShaderPtr shader_;
     Parameters parameters_;
 };

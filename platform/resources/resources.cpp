@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/base/scene_changes.h"
+
 namespace platform {
 namespace {
 
@@ -132,6 +134,7 @@ MaterialPtr Resources::CreateMaterial(std::string_view shaderName) {
 
 void Resources::SetPixelDensity(float density) {
     pixelDensity_ = density;
+    SceneChanges::Mark();  // Sprites in use now point at other pictures.
     for (const auto& [file, atlas] : atlases_) {
         if (atlas) atlas->SetPixelDensity(density);
     }

@@ -10,6 +10,7 @@
 
 #include "platform/base/handle.h"
 #include "platform/base/math.h"
+#include "platform/base/scene_changes.h"
 #include "platform/host/services.h"
 #include "platform/scene/component.h"
 
@@ -124,15 +125,15 @@ public:
 
     Vec2 AnchorMin() const { return layout_.anchorMin; }
     Vec2 AnchorMax() const { return layout_.anchorMax; }
-    void SetAnchorMin(Vec2 anchor) { layout_.anchorMin = anchor; }
-    void SetAnchorMax(Vec2 anchor) { layout_.anchorMax = anchor; }
+    void SetAnchorMin(Vec2 anchor) { AssignAndMark(layout_.anchorMin, anchor); }
+    void SetAnchorMax(Vec2 anchor) { AssignAndMark(layout_.anchorMax, anchor); }
     void SetAnchors(Vec2 min, Vec2 max);
     Vec2 Pivot() const { return layout_.pivot; }
-    void SetPivot(Vec2 pivot) { layout_.pivot = pivot; }
+    void SetPivot(Vec2 pivot) { AssignAndMark(layout_.pivot, pivot); }
     Vec2 AnchoredPosition() const { return layout_.anchoredPosition; }
-    void SetAnchoredPosition(Vec2 position) { layout_.anchoredPosition = position; }
+    void SetAnchoredPosition(Vec2 position) { AssignAndMark(layout_.anchoredPosition, position); }
     Vec2 SizeDelta() const { return layout_.sizeDelta; }
-    void SetSizeDelta(Vec2 size) { layout_.sizeDelta = size; }
+    void SetSizeDelta(Vec2 size) { AssignAndMark(layout_.sizeDelta, size); }
 
     /// From the lower anchor to the bottom-left corner, and from the upper anchor to the top-right corner.
     Vec2 OffsetMin() const;
@@ -153,12 +154,12 @@ public:
     Vec3 LocalPosition() const { return LocalPositionIn(ParentRect()); }
     void SetLocalPosition(Vec3 position);
     Quat LocalRotation() const { return layout_.rotation; }
-    void SetLocalRotation(Quat rotation) { layout_.rotation = rotation; }
+    void SetLocalRotation(Quat rotation) { AssignAndMark(layout_.rotation, rotation); }
     /// In degrees; see `FromEuler`.
     Vec3 LocalEulerAngles() const { return ToEuler(layout_.rotation); }
-    void SetLocalEulerAngles(Vec3 degrees) { layout_.rotation = FromEuler(degrees); }
+    void SetLocalEulerAngles(Vec3 degrees) { AssignAndMark(layout_.rotation, FromEuler(degrees)); }
     Vec3 LocalScale() const { return layout_.scale; }
-    void SetLocalScale(Vec3 scale) { layout_.scale = scale; }
+    void SetLocalScale(Vec3 scale) { AssignAndMark(layout_.scale, scale); }
 
     // World space, which is the screen in pixels. What a scale of zero makes impossible comes out as zero.
 

@@ -3,8 +3,8 @@
 namespace platform {
 
 void Node::SetAnchors(Vec2 min, Vec2 max) {
-    layout_.anchorMin = min;
-    layout_.anchorMax = max;
+    AssignAndMark(layout_.anchorMin, min);
+    AssignAndMark(layout_.anchorMax, max);
 }
 
 Vec2 Node::OffsetMin() const {
@@ -16,8 +16,8 @@ Vec2 Node::OffsetMax() const {
 }
 
 void Node::SetOffsets(Vec2 min, Vec2 max) {
-    layout_.sizeDelta = max - min;
-    layout_.anchoredPosition = min + layout_.sizeDelta * layout_.pivot;
+    AssignAndMark(layout_.sizeDelta, max - min);
+    AssignAndMark(layout_.anchoredPosition, min + layout_.sizeDelta * layout_.pivot);
 }
 
 void Node::FillParent() {
@@ -30,12 +30,13 @@ Vec2 Node::SizeIn(const Rect& parentRect) const {
 }
 
 void Node::SetSize(Vec2 size) {
-    layout_.sizeDelta = size - ParentRect().Size() * (layout_.anchorMax - layout_.anchorMin);
+    AssignAndMark(layout_.sizeDelta, size - ParentRect().Size() * (layout_.anchorMax - layout_.anchorMin));
 }
 
 void Node::SetSize(Axis axis, float length) {
     const int i = static_cast<int>(axis);
-    layout_.sizeDelta[i] = length - ParentRect().Size()[i] * (layout_.anchorMax[i] - layout_.anchorMin[i]);
+    AssignAndMark(layout_.sizeDelta[i],
+                  length - ParentRect().Size()[i] * (layout_.anchorMax[i] - layout_.anchorMin[i]));
 }
 
 Rect Node::LocalRectIn(const Rect& parentRect) const {
@@ -52,8 +53,8 @@ Vec3 Node::LocalPositionIn(const Rect& parentRect) const {
 }
 
 void Node::SetLocalPosition(Vec3 position) {
-    layout_.anchoredPosition = Vec2(position) - AnchorPointIn(ParentRect());
-    layout_.depth = position.z;
+    AssignAndMark(layout_.anchoredPosition, Vec2(position) - AnchorPointIn(ParentRect()));
+    AssignAndMark(layout_.depth, position.z);
 }
 
 Mat4 Node::LocalMatrixIn(const Rect& parentRect) const {
@@ -77,7 +78,8 @@ Quat Node::WorldRotation() const {
 }
 
 void Node::SetWorldRotation(Quat rotation) {
-    layout_.rotation = parent_ ? glm::normalize(glm::conjugate(parent_->WorldRotation()) * rotation) : rotation;
+    AssignAndMark(layout_.rotation,
+                  parent_ ? glm::normalize(glm::conjugate(parent_->WorldRotation()) * rotation) : rotation);
 }
 
 Vec3 Node::WorldScale() const {

@@ -68,7 +68,10 @@ private:
     void ScheduleDestruction(Object& nodeOrComponent) { doomed_.emplace_back(&nodeOrComponent); }
     void DestroyNow(Node& node);
     void DestroyNow(Component& component);
-    static void NoteShapeChange() { ++shapeRevision_; }
+    static void NoteShapeChange() {
+        ++shapeRevision_;
+        SceneChanges::Mark();
+    }
 
     static inline std::uint64_t shapeRevision_ = 0;  // The main thread's, like the scene.
     Node::List roots_;

@@ -15,7 +15,17 @@ Stage& CurrentStage() {
 void Stage::Draw(DrawList& list) {
     Collect(UiPass::Draw);
     list.Clear();
-    for (const Visual& visual : visuals_) console::RunGuarded([&] { visual.component->Draw(list, visual.state); });
+    drawnBy_.clear();
+    for (const Visual& visual : visuals_) {
+        console::RunGuarded([&] { visual.component->Draw(list, visual.state); });
+        drawnBy_.emplace_back(list.Items().size(), visual.component);
+    }
+}
+
+const Node* Stage::NodeOfItem(std::size_t index) const {
+    const auto owner =
+        std::ranges::upper_bound(drawnBy_, index, {}, &std::pair<std::size_t, const UiComponent*>::first);
+    return owner == drawnBy_.end() ? nullptr : &owner->second->GetNode();
 }
 
 Node* Stage::HitTest(Vec2 point) {

@@ -60,20 +60,37 @@ void FrameOf53Quads(benchmark::State& state) {
 }
 BENCHMARK(FrameOf53Quads)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-/// All that a frame costs in which nothing changes: updates, layout, the walk and the comparison.
-void IdleFrameOf625Nodes(benchmark::State& state) {
+/// What the window does in a frame before it draws: with a change, the layout, the walk and the comparison.
+void FrameOf625Nodes(benchmark::State& state, bool moves) {
     Table table(11);
+    Node& moved = *CurrentScene().AllNodes().back();
     DrawList shown;
     DrawList next;
     CurrentStage().Draw(shown);
+    ChangeWatch drawn;
+    drawn.TakeChange();
+    float x = 0;
     for ([[maybe_unused]] auto iteration : state) {
+        if (moves) moved.SetAnchoredPosition({x += 1, 0});
         AdvanceFrame(table.GetRuntime(), test::kFrameSeconds);
+        if (!drawn.TakeChange()) continue;
         CurrentStage().Draw(next);
         benchmark::DoNotOptimize(next == shown);
     }
-    state.counters["quads"] = static_cast<double>(next.Items().size());
+    state.counters["quads"] = static_cast<double>(shown.Items().size());
+}
+
+/// All that a frame costs in which nothing changes: the updates.
+void IdleFrameOf625Nodes(benchmark::State& state) {
+    FrameOf625Nodes(state, false);
 }
 BENCHMARK(IdleFrameOf625Nodes)->Unit(benchmark::kMicrosecond);
+
+/// One card moves.
+void ChangedFrameOf625Nodes(benchmark::State& state) {
+    FrameOf625Nodes(state, true);
+}
+BENCHMARK(ChangedFrameOf625Nodes)->Unit(benchmark::kMicrosecond);
 
 void HitTestAmong625Nodes(benchmark::State& state) {
     const Table table(11);

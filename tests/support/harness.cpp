@@ -77,6 +77,7 @@ void Harness::Restart(Ending ending) {
 }
 
 void Harness::Begin() {
+    changeCheck_ = std::make_unique<ChangeCheck>();
     if (!start_) return;
     start_();
     Step();
@@ -85,6 +86,7 @@ void Harness::Begin() {
 void Harness::RunFrame() {
     if (IsHostPaused()) return;
     AdvanceFrame(GetRuntime(), kFrameSeconds);
+    changeCheck_->AfterFrame();
     if (TakeMinimizeRequest()) Pause();
 }
 

@@ -10,6 +10,10 @@
 #include "platform/scene/node.h"
 #include "tests/support/test_runtime.h"
 
+namespace platform {
+class ChangeCheck;
+}
+
 namespace test {
 
 /// A run with a player in front of it. Points are screen pixels, y up. Every action ends with one frame.
@@ -86,6 +90,8 @@ private:
 
     Start start_;
     std::unique_ptr<Screen> screen_;
+    /// Every frame of a test checks that the real window would have drawn it right.
+    std::unique_ptr<platform::ChangeCheck> changeCheck_;
 };
 
 }  // namespace test

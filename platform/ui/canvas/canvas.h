@@ -36,7 +36,7 @@ public:
 
     /// Higher is in front, across the whole scene. Without one the canvas has that of the canvas around it, or 0.
     std::optional<int> SortOrder() const { return sortOrder_; }
-    void SetSortOrder(std::optional<int> order) { sortOrder_ = order; }
+    void SetSortOrder(std::optional<int> order) { AssignAndMark(sortOrder_, order); }
 
     bool IsRoot() const { return &Root() == this; }
     const Canvas& Root() const;

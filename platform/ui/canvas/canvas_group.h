@@ -14,15 +14,15 @@ public:
 
     /// What is faded out is still hit.
     float Alpha() const { return alpha_; }
-    void SetAlpha(float alpha) { alpha_ = Clamp01(alpha); }
+    void SetAlpha(float alpha) { AssignAndMark(alpha_, Clamp01(alpha)); }
 
     /// With false, controls keep their look and catch the pointer, but do nothing.
     bool IsInteractable() const { return interactable_; }
-    void SetInteractable(bool interactable) { interactable_ = interactable; }
+    void SetInteractable(bool interactable) { AssignAndMark(interactable_, interactable); }
 
     /// With false, the pointer passes through.
     bool BlocksRaycasts() const { return blocksRaycasts_; }
-    void SetBlocksRaycasts(bool blocks) { blocksRaycasts_ = blocks; }
+    void SetBlocksRaycasts(bool blocks) { AssignAndMark(blocksRaycasts_, blocks); }
 
     void Modify(UiState& state) override;
 

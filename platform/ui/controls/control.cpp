@@ -79,6 +79,7 @@ void Control::OnDisable() {
 }
 
 void Control::ShowState(ControlState state, bool instantly) {
+    if (state != shownState_) SceneChanges::Mark();
     const bool wasPressed = std::exchange(shownState_, state) == ControlState::Pressed;
     const bool isPressed = state == ControlState::Pressed;
     if (isPressed == wasPressed && !instantly) return;
@@ -86,12 +87,12 @@ void Control::ShowState(ControlState state, bool instantly) {
     const float target = isPressed ? 1 : 0;
     depthTween_.Kill();
     if (instantly) {
-        depth_ = target;
+        AssignAndMark(depth_, target);
         return;
     }
-    if (isPressed) depth_ = std::max(depth_, kFirstDepth);
+    if (isPressed) AssignAndMark(depth_, std::max(depth_, kFirstDepth));
     depthTween_ = TweenValue(
-        *this, [this] { return depth_; }, [this](float depth) { depth_ = depth; }, target,
+        *this, [this] { return depth_; }, [this](float depth) { AssignAndMark(depth_, depth); }, target,
         isPressed ? kPressSeconds : kReleaseSeconds);
     depthTween_.SetEase(isPressed ? Ease::OutQuad : Ease::OutBack).SetUnscaled();
 }

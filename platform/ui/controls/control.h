@@ -35,9 +35,9 @@ public:
     /// The state whose look it has.
     ControlState ShownState() const { return shownState_; }
 
-    void SetPressScale(float scale) { pressScale_ = scale; }
-    void SetPressTint(Color tint) { pressTint_ = tint; }
-    void SetDisabledTint(Color tint) { disabledTint_ = tint; }
+    void SetPressScale(float scale) { AssignAndMark(pressScale_, scale); }
+    void SetPressTint(Color tint) { AssignAndMark(pressTint_, tint); }
+    void SetDisabledTint(Color tint) { AssignAndMark(disabledTint_, tint); }
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;

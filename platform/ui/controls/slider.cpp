@@ -34,6 +34,7 @@ void Slider::SetRange(float min, float max) {
     value_ = Value();
     minValue_ = min;
     maxValue_ = max;
+    SceneChanges::Mark();
     if (const float former = std::exchange(value_, Value()); value_ != former) onValueChanged.Raise(value_);
 }
 

@@ -17,7 +17,7 @@ public:
     float Value() const { return Constrain(value_); }
     /// A change raises `onValueChanged`.
     void SetValue(float value);
-    void SetValueWithoutNotify(float value) { value_ = Constrain(value); }
+    void SetValueWithoutNotify(float value) { AssignAndMark(value_, Constrain(value)); }
 
     float MinValue() const { return minValue_; }
     float MaxValue() const { return maxValue_; }

@@ -59,6 +59,7 @@ ParticleSystem::ParticleSystem() : random_(PerRun<Seeds>().source.NextSeed()) {
 void ParticleSystem::Play() {
     if (!IsActiveAndEnabled()) return;
     emissionLeft_ = duration_ < 0 ? std::numeric_limits<float>::infinity() : duration_;
+    SceneChanges::Mark();
     for (int i = 0; i < burst_; ++i) Emit();
 }
 
@@ -97,6 +98,7 @@ void ParticleSystem::Emit() {
 
 void ParticleSystem::OnUpdate() {
     if (!IsPlaying()) return;
+    SceneChanges::Mark();
 
     const float seconds = Time().Delta();
     for (Particle& particle : particles_) {

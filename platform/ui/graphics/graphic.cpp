@@ -40,7 +40,7 @@ std::string Graphic::ShaderName() const {
 }
 
 void Graphic::SetShaderName(const std::string& name) {
-    material_ = name.empty() ? nullptr : Assets().CreateMaterial(name);
+    AssignAndMark(material_, name.empty() ? nullptr : Assets().CreateMaterial(name));
     if (!material_ && !name.empty()) throw JsonError("there is no shader \"" + name + "\"");
 }
 

@@ -7,29 +7,30 @@
 
 namespace platform {
 
-/// Something drawn in a node's rectangle. It is asked for its quads in every frame, so nothing needs marking dirty.
+/// Something drawn in a node's rectangle. It is asked for its quads whenever the scene has changed:
+/// whatever a subclass's quads depend on marks a change through `AssignAndMark` or `SceneChanges::Mark`.
 class Graphic : public UiComponent {
 public:
     static void Describe(TypeBuilder<Graphic>& type);
 
     Color GetColor() const { return color_; }
-    void SetColor(Color color) { color_ = color; }
+    void SetColor(Color color) { AssignAndMark(color_, color); }
     /// The colour's.
     float Alpha() const { return color_.a; }
-    void SetAlpha(float alpha) { color_.a = alpha; }
+    void SetAlpha(float alpha) { AssignAndMark(color_.a, alpha); }
 
     /// Whether the rectangle catches the pointer, however transparent it is.
     bool IsRaycastTarget() const { return raycastTarget_; }
-    void SetRaycastTarget(bool target) { raycastTarget_ = target; }
+    void SetRaycastTarget(bool target) { AssignAndMark(raycastTarget_, target); }
     /// How far beyond the rectangle the pointer is caught, to make a small picture easy to tap.
-    void SetHitMargin(float margin) { hitMargin_ = margin; }
+    void SetHitMargin(float margin) { AssignAndMark(hitMargin_, margin); }
 
     bool IsAdditive() const { return additive_; }
-    void SetAdditive(bool additive) { additive_ = additive; }
+    void SetAdditive(bool additive) { AssignAndMark(additive_, additive); }
 
     /// Null for plain drawing.
     const MaterialPtr& GetMaterial() const { return material_; }
-    void SetMaterial(MaterialPtr material) { material_ = std::move(material); }
+    void SetMaterial(MaterialPtr material) { AssignAndMark(material_, std::move(material)); }
 
     bool IsVisual() const override { return true; }
     void Draw(DrawList& list, const UiState& state) override;

@@ -27,21 +27,21 @@ public:
     static void Describe(TypeBuilder<Image>& type);
 
     const SpritePtr& GetSprite() const { return sprite_; }
-    void SetSprite(SpritePtr sprite) { sprite_ = std::move(sprite); }
+    void SetSprite(SpritePtr sprite) { AssignAndMark(sprite_, std::move(sprite)); }
 
     ImageFit Fit() const { return fit_; }
-    void SetFit(ImageFit fit) { fit_ = fit; }
+    void SetFit(ImageFit fit) { AssignAndMark(fit_, fit); }
 
     /// With false, a sprite's border stretches like the rest.
-    void SetSliced(bool sliced) { sliced_ = sliced; }
+    void SetSliced(bool sliced) { AssignAndMark(sliced_, sliced); }
     /// A factor on the size at which the border is drawn.
-    void SetBorderScale(float scale) { borderScale_ = scale; }
+    void SetBorderScale(float scale) { AssignAndMark(borderScale_, scale); }
 
     /// A straight fill cuts a plain image, but shortens a sliced one, which so keeps both its ends.
     ImageFill Fill() const { return fill_; }
-    void SetFill(ImageFill fill) { fill_ = fill; }
+    void SetFill(ImageFill fill) { AssignAndMark(fill_, fill); }
     float FillAmount() const { return fillAmount_; }
-    void SetFillAmount(float amount) { fillAmount_ = amount > 0 ? Clamp01(amount) : 0; }
+    void SetFillAmount(float amount) { AssignAndMark(fillAmount_, amount > 0 ? Clamp01(amount) : 0); }
 
     /// Gives the node the sprite's own size.
     void SetNativeSize();

@@ -10,7 +10,7 @@ public:
     static void Describe(TypeBuilder<ScreenPass>& type);
 
     const MaterialPtr& GetMaterial() const { return material_; }
-    void SetMaterial(MaterialPtr material) { material_ = std::move(material); }
+    void SetMaterial(MaterialPtr material) { AssignAndMark(material_, std::move(material)); }
 
     bool IsVisual() const override { return true; }
     void Draw(DrawList& list, const UiState& state) override;

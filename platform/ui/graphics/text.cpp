@@ -44,6 +44,7 @@ std::vector<std::string_view> EnumNames(VerticalAlignment /*unused*/) {
 
 void SetTextLanguage(std::string tag) {
     PerRun<TextEngine>().SetLanguage(std::move(tag));
+    SceneChanges::Mark();  // Every text is shaped again.
 }
 
 REFLECT(Text) {
@@ -86,11 +87,11 @@ void Text::SetFontSize(float size) {
 }
 
 void Text::SetOutline(std::optional<TextOutline> outline) {
-    outline_ = outline.value_or(TextOutline{.width = 0});
+    AssignAndMark(outline_, outline.value_or(TextOutline{.width = 0}));
 }
 
 void Text::SetShadow(std::optional<TextShadow> shadow) {
-    shadow_ = shadow.value_or(TextShadow{.color = kClear});
+    AssignAndMark(shadow_, shadow.value_or(TextShadow{.color = kClear}));
 }
 
 float Text::PreferredWidth() {

@@ -54,7 +54,10 @@ protected:
     /// May alter each new layout, say to leave gaps for pictures, which `BuildQuads` then adds.
     virtual void AdjustLayout(TextLayout& /*layout*/) {}
     /// Call it when either of the two would now answer otherwise.
-    void Invalidate() { cache_ = {}; }
+    void Invalidate() {
+        cache_ = {};
+        SceneChanges::Mark();
+    }
 
 private:
     struct Cache {

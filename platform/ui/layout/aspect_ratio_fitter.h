@@ -16,10 +16,10 @@ class AspectRatioFitter : public UiComponent {
 public:
     static void Describe(TypeBuilder<AspectRatioFitter>& type);
 
-    void SetMode(AspectMode mode) { mode_ = mode; }
+    void SetMode(AspectMode mode) { AssignAndMark(mode_, mode); }
     /// Width over height.
     float Ratio() const { return ratio_; }
-    void SetRatio(float ratio) { ratio_ = ratio; }
+    void SetRatio(float ratio) { AssignAndMark(ratio_, ratio); }
 
     LayoutRole GetLayoutRole() const override { return LayoutRole::SizesSelf; }
     void ApplyLayout(Axis axis) override;

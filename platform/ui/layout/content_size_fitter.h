@@ -10,7 +10,7 @@ public:
     static void Describe(TypeBuilder<ContentSizeFitter>& type);
 
     bool Fits(Axis axis) const { return axis == Axis::Horizontal ? horizontal_ : vertical_; }
-    void SetFits(Axis axis, bool fits) { (axis == Axis::Horizontal ? horizontal_ : vertical_) = fits; }
+    void SetFits(Axis axis, bool fits) { AssignAndMark(axis == Axis::Horizontal ? horizontal_ : vertical_, fits); }
 
     LayoutRole GetLayoutRole() const override { return LayoutRole::SizesSelf; }
     void ApplyLayout(Axis axis) override;

@@ -11,18 +11,18 @@ public:
     static void Describe(TypeBuilder<GridLayout>& type);
 
     Vec2 CellSize() const { return cellSize_; }
-    void SetCellSize(Vec2 size) { cellSize_ = size; }
+    void SetCellSize(Vec2 size) { AssignAndMark(cellSize_, size); }
 
     Vec2 Spacing() const { return spacing_; }
-    void SetSpacing(Vec2 spacing) { spacing_ = spacing; }
+    void SetSpacing(Vec2 spacing) { AssignAndMark(spacing_, spacing); }
 
     /// With 0, as many as fit.
     int Columns() const { return columns_; }
-    void SetColumns(int columns) { columns_ = columns; }
+    void SetColumns(int columns) { AssignAndMark(columns_, columns); }
 
     /// With true, each row fills from its right end. The rows still run from the top.
     bool IsRightToLeft() const { return rightToLeft_; }
-    void SetRightToLeft(bool rightToLeft) { rightToLeft_ = rightToLeft; }
+    void SetRightToLeft(bool rightToLeft) { AssignAndMark(rightToLeft_, rightToLeft); }
 
     SizeHint GetSizeHint(Axis axis) override;
     void ApplyLayout(Axis axis) override;

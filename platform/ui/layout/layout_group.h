@@ -19,15 +19,15 @@ public:
 
     /// Left, bottom, right, top.
     Vec4 Padding() const { return padding_; }
-    void SetPadding(Vec4 padding) { padding_ = padding; }
+    void SetPadding(Vec4 padding) { AssignAndMark(padding_, padding); }
 
     /// Where the children go when they do not fill the node.
     Alignment GetAlignment() const { return alignment_; }
-    void SetAlignment(Alignment alignment) { alignment_ = alignment; }
+    void SetAlignment(Alignment alignment) { AssignAndMark(alignment_, alignment); }
 
     /// With true, the last child comes first. The draw order stays.
     bool IsReversed() const { return reverse_; }
-    void SetReversed(bool reverse) { reverse_ = reverse; }
+    void SetReversed(bool reverse) { AssignAndMark(reverse_, reverse); }
 
     LayoutRole GetLayoutRole() const override { return LayoutRole::ArrangesChildren; }
 

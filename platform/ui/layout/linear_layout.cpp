@@ -37,11 +37,11 @@ REFLECT(VerticalLayout) {
 }
 
 void LinearLayout::SetControlsSize(Axis axis, bool controls) {
-    (axis == Axis::Horizontal ? controlWidth_ : controlHeight_) = controls;
+    AssignAndMark(axis == Axis::Horizontal ? controlWidth_ : controlHeight_, controls);
 }
 
 void LinearLayout::SetExpands(Axis axis, bool expands) {
-    (axis == Axis::Horizontal ? expandWidth_ : expandHeight_) = expands;
+    AssignAndMark(axis == Axis::Horizontal ? expandWidth_ : expandHeight_, expands);
 }
 
 SizeHint LinearLayout::GetSizeHint(Axis axis) {

@@ -12,7 +12,7 @@ public:
     static void Describe(TypeBuilder<LinearLayout>& type);
 
     float Spacing() const { return spacing_; }
-    void SetSpacing(float spacing) { spacing_ = spacing; }
+    void SetSpacing(float spacing) { AssignAndMark(spacing_, spacing); }
 
     /// With true, the children's lengths along the axis come from their size hints and the room there is.
     void SetControlsSize(Axis axis, bool controls);

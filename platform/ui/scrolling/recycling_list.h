@@ -22,16 +22,16 @@ public:
     static void Describe(TypeBuilder<RecyclingList>& type);
 
     // These five take effect with the next `Init`, `SetItemCount` or `RefreshItems`.
-    void SetLanes(int lanes) { lanes_ = lanes; }
-    void SetSpacing(Vec2 spacing) { spacing_ = spacing; }
+    void SetLanes(int lanes) { AssignAndMark(lanes_, lanes); }
+    void SetSpacing(Vec2 spacing) { AssignAndMark(spacing_, spacing); }
     /// Left, bottom, right, top.
-    void SetPadding(Vec4 padding) { padding_ = padding; }
+    void SetPadding(Vec4 padding) { AssignAndMark(padding_, padding); }
     /// Without one, items keep their sizes and a cell is as long as the first item template.
-    void SetItemSize(std::optional<Vec2> size) { itemSize_ = size; }
+    void SetItemSize(std::optional<Vec2> size) { AssignAndMark(itemSize_, size); }
     std::optional<Vec2> ItemSize() const { return itemSize_; }
     /// With true, a vertical list of several lanes fills each line from the right.
     bool IsRightToLeft() const { return rightToLeft_; }
-    void SetRightToLeft(bool rightToLeft) { rightToLeft_ = rightToLeft; }
+    void SetRightToLeft(bool rightToLeft) { AssignAndMark(rightToLeft_, rightToLeft); }
 
     /// Shows the start of the list at once.
     void Init(int itemCount, ItemSource source);

@@ -26,11 +26,11 @@ Scrollbar::Scrollbar() {
 }
 
 void Scrollbar::SetValue(float value) {
-    if (const float former = std::exchange(value_, Clamp01(value)); value_ != former) onValueChanged.Raise(value_);
+    if (AssignAndMark(value_, Clamp01(value))) onValueChanged.Raise(value_);
 }
 
 void Scrollbar::SetSize(float size) {
-    size_ = std::clamp(size, kSmallestSize, 1.0F);
+    AssignAndMark(size_, std::clamp(size, kSmallestSize, 1.0F));
 }
 
 void Scrollbar::OnPointerDown(const PointerEvent& event) {

@@ -16,7 +16,7 @@ public:
     float Value() const { return value_; }
     /// A change raises `onValueChanged`.
     void SetValue(float value);
-    void SetValueWithoutNotify(float value) { value_ = Clamp01(value); }
+    void SetValueWithoutNotify(float value) { AssignAndMark(value_, Clamp01(value)); }
 
     /// The part of the track that the handle covers.
     float Size() const { return size_; }
