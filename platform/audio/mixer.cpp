@@ -22,10 +22,15 @@ constexpr int kChannels = 32;
 constexpr int kBufferFrames = 512;
 
 /// Long enough for the end of the last sound to leave the device, and for the next card to land.
-constexpr double kSilenceBeforeStop = 1.0;
+constexpr double kSilenceBeforeClose = 1.0;
 
 int ToMixerVolume(float volume) {
     return volume > 0 ? static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME)) : 0;
+}
+
+/// Exactly the format asked for, so that decoded clips fit every later opening too.
+bool OpenMix() {
+    return Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, 0) == 0;
 }
 
 bool OpenDevice(bool unheard) {
@@ -37,9 +42,7 @@ bool OpenDevice(bool unheard) {
     }
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-    if (hasDriver && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, 0) == 0) {
-        return true;
-    }
+    if (hasDriver && OpenMix()) return true;
     console::Info(fmt::format("There is no sound device ({})", SDL_GetError()));
     if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
@@ -56,25 +59,62 @@ SDL_AudioDeviceID FindMixerDevice() {
     return 0;
 }
 
-void FeedTap(void* tap, Uint8* bytes, int count) {
-    (*static_cast<Mixer::Tap*>(tap))({reinterpret_cast<const std::int16_t*>(bytes), count / sizeof(std::int16_t)});
-}
-
 }  // namespace
 
 std::unique_ptr<Mixer> Mixer::Open(Tap tap) {
     return std::unique_ptr<Mixer>(OpenDevice(tap != nullptr) ? new Mixer(std::move(tap)) : nullptr);
 }
 
-Mixer::Mixer(Tap tap) : tap_(std::move(tap)), device_(FindMixerDevice()) {
+Mixer::Mixer(Tap tap) {
+    device_.tap = std::move(tap);
+    SetUpOpenDevice();
+}
+
+void Mixer::SetUpOpenDevice() {
+    isOpen_ = true;
+    device_.id = FindMixerDevice();
+    device_.isRunning = true;
+    device_.stopsAtSilence = false;
     Mix_AllocateChannels(kChannels);
-    if (tap_) Mix_SetPostMix(FeedTap, &tap_);
+    Mix_SetPostMix(AfterMix, &device_);
+}
+
+bool Mixer::EnsureOpen() {
+    if (isOpen_) return true;
+    if (!OpenMix()) {
+        console::Warning(fmt::format("The sound device does not open again ({})", SDL_GetError()));
+        return false;
+    }
+    SetUpOpenDevice();
+    return true;
+}
+
+void Mixer::Close() {
+    Mix_CloseAudio();
+    tagsByChannel_.clear();
+    isOpen_ = false;
+    device_.isRunning = false;
+}
+
+void Mixer::AfterMix(void* shared, std::uint8_t* bytes, int count) {
+    Device& device = *static_cast<Device*>(shared);
+    const std::span<const std::int16_t> samples(reinterpret_cast<const std::int16_t*>(bytes),
+                                                count / sizeof(std::int16_t));
+    if (device.tap) device.tap(samples);
+    if (!device.stopsAtSilence || !std::ranges::all_of(samples, [](std::int16_t sample) { return sample == 0; })) {
+        return;
+    }
+    // The mixer calls this with the device locked, and SDL's locks may be taken again on the same thread.
+    if (device.id == 0) return;
+    device.stopsAtSilence = false;
+    device.isRunning = false;
+    SDL_PauseAudioDevice(device.id, 1);
 }
 
 Mixer::~Mixer() {
-    Mix_SetPostMix(nullptr, nullptr);
+    if (isOpen_) Mix_SetPostMix(nullptr, nullptr);
     chunks_.clear();
-    Mix_CloseAudio();
+    if (isOpen_) Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -83,6 +123,11 @@ std::optional<double> Mixer::Load(const SoundClipPtr& clip) {
     const auto [place, isNew] = chunks_.try_emplace(clip);
     std::shared_ptr<Mix_Chunk>& chunk = place->second;
     if (isNew) {
+        // Decoding converts to the device's format, which only an open device has.
+        if (!EnsureOpen()) {
+            chunks_.erase(place);
+            return std::nullopt;
+        }
         SDL_RWops* const file = SDL_RWFromConstMem(clip->encoded.data(), static_cast<int>(clip->encoded.size()));
         chunk.reset(Mix_LoadWAV_RW(file, SDL_TRUE), Mix_FreeChunk);
     }
@@ -91,6 +136,7 @@ std::optional<double> Mixer::Load(const SoundClipPtr& clip) {
 }
 
 void Mixer::Start(Tag tag, const SoundClipPtr& clip, float volume, bool loop) {
+    if (!EnsureOpen()) return;
     const int channel = Mix_GroupAvailable(-1);
     if (channel < 0) return;
     tagsByChannel_[channel] = tag;
@@ -98,25 +144,32 @@ void Mixer::Start(Tag tag, const SoundClipPtr& clip, float volume, bool loop) {
     Mix_PlayChannel(channel, chunks_.at(clip).get(), loop ? -1 : 0);
     // After it is queued, so that the device's first buffer holds its start.
     silentSeconds_ = 0;
-    if (!isHeld_) SetRunning(true);
+    Resume();
+    if (isHeld_) device_.stopsAtSilence = true;
 }
 
 void Mixer::Advance(double seconds) {
-    if (!isRunning_) return;
+    if (!isOpen_ || isHeld_) return;
     silentSeconds_ = Mix_Playing(-1) > 0 ? 0 : silentSeconds_ + seconds;
-    if (silentSeconds_ >= kSilenceBeforeStop) SetRunning(false);
+    if (silentSeconds_ >= kSilenceBeforeClose) Close();
 }
 
 void Mixer::SetHeld(bool held) {
     isHeld_ = held;
     silentSeconds_ = 0;
-    SetRunning(!held && Mix_Playing(-1) > 0);
+    if (!isOpen_) return;
+    if (held && Mix_Playing(-1) == 0) {
+        Close();
+    } else if (held) {
+        device_.stopsAtSilence = true;
+    } else if (Mix_Playing(-1) > 0) {
+        Resume();
+    }
 }
 
-void Mixer::SetRunning(bool running) {
-    if (device_ == 0 || running == isRunning_) return;
-    isRunning_ = running;
-    SDL_PauseAudioDevice(device_, running ? 0 : 1);
+void Mixer::Resume() {
+    device_.stopsAtSilence = false;
+    if (!device_.isRunning.exchange(true)) SDL_PauseAudioDevice(device_.id, 0);
 }
 
 void Mixer::SetVolume(Tag tag, float volume) {

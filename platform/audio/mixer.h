@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -35,20 +36,33 @@ public:
     void SetPaused(Tag tag, bool paused);
     void Stop(Tag tag);
 
-    /// The device's thread mixes even silence, so the device stops once nothing has played for a moment, and while
-    /// the app holds it; the next sound starts it again before it begins.
+    /// The device's thread runs even in silence, and even when it is paused, so the device closes once nothing has
+    /// played for a moment, and at once when the app holds it with nothing playing. What still plays when the app holds
+    /// it is never cut off: the device pauses at the first silent buffer. The next sound opens or resumes the device
+    /// before it begins, and is heard from its start.
     void Advance(double seconds);
     void SetHeld(bool held);
-    bool IsDeviceRunning() const { return isRunning_; }
+    bool IsDeviceRunning() const { return isOpen_ && device_.isRunning; }
 
 private:
+    /// What the audio thread shares.
+    struct Device {
+        Tap tap;
+        std::uint32_t id = 0;  // SDL's number for it; 0 when it is not known, and then it always runs.
+        std::atomic<bool> isRunning = true;
+        std::atomic<bool> stopsAtSilence = false;
+    };
+
     explicit Mixer(Tap tap);
     std::optional<int> ChannelOf(Tag tag) const;
-    void SetRunning(bool running);
+    void SetUpOpenDevice();
+    bool EnsureOpen();
+    void Close();
+    void Resume();
+    static void AfterMix(void* device, std::uint8_t* bytes, int count);
 
-    Tap tap_;
-    std::uint32_t device_ = 0;  // SDL's number for it; 0 when it is not known, and then it always runs.
-    bool isRunning_ = true;
+    Device device_;
+    bool isOpen_ = false;
     bool isHeld_ = false;
     double silentSeconds_ = 0;
     std::map<SoundClipPtr, std::shared_ptr<Mix_Chunk>> chunks_;

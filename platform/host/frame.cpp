@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 #include <fmt/format.h>
 
 #include "platform/base/scene_changes.h"
+#include "platform/host/device.h"
 #include "platform/input/event_system.h"
 #include "platform/ui/layout/layout.h"
 #include "platform/ui/stage.h"
@@ -36,6 +38,8 @@ void UpdatePause(Runtime& runtime) {
 
 struct LayoutWatch {
     ChangeWatch watch;
+    /// Anyone may write the device's screen, which canvases and safe areas read.
+    std::optional<std::tuple<Vec2, Rect, float>> screen;
 };
 
 std::string DescribeFirstDifference(const DrawList& before, const DrawList& after) {
@@ -53,8 +57,11 @@ void AdvanceFrame(Runtime& runtime, double seconds) {
     runtime.Tick(seconds);
     PerRun<FrontPause>().isDue = frontWasUp && runtime.HasFrontLayer();
     Input().EndFrame();
+    LayoutWatch& layout = PerRun<LayoutWatch>();
+    const DeviceInfo& device = Device();
+    AssignAndMark(layout.screen, std::tuple(device.screenSize, device.safeArea, device.dpi));
     // What the layout changes itself counts as a change: it runs once more, until it finds all in place.
-    if (PerRun<LayoutWatch>().watch.TakeChange()) UpdateLayout();
+    if (layout.watch.TakeChange()) UpdateLayout();
     UpdatePause(runtime);
 }
 

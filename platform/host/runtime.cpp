@@ -71,8 +71,10 @@ bool Runtime::HasFrontLayer() const {
 
 void Runtime::SetPaused(bool paused) {
     if (std::exchange(paused_, paused) == paused) return;
-    audio_.SetAppPaused(paused);
+    // So that the device runs again before the app resumes its sounds, and stops after it has paused them.
+    if (!paused) audio_.SetAppPaused(false);
     scene_.DeliverPause(paused);
+    if (paused) audio_.SetAppPaused(true);
     if (paused) prefs_.Flush();
 }
 

@@ -66,9 +66,10 @@ protected:
     virtual void OnEnable() {}
     /// Once, before the first update, and never inside the call that enabled the component.
     virtual void OnStart() {}
-    virtual void OnUpdate() {}
+    /// An override must not call these two defaults: what runs them is not called again.
+    virtual void OnUpdate() { lacksUpdate_ = true; }
     /// After all updates, waits and motion of the frame.
-    virtual void OnLateUpdate() {}
+    virtual void OnLateUpdate() { lacksLateUpdate_ = true; }
     /// Between frames, for created components on active nodes.
     virtual void OnAppPause(bool /*paused*/) {}
     /// After the last pause and before anything is destroyed.
@@ -93,7 +94,10 @@ private:
     bool running_ = false;
     bool started_ = false;
     bool destroyed_ = false;
-    bool listed_ = false;  // In the scene's list of running components.
+    bool listed_ = false;  // In the scene's lists of running components.
+    // Its class has no hook of that kind, so the scene's walk over thousands of components leaves it out.
+    bool lacksUpdate_ = false;
+    bool lacksLateUpdate_ = false;
     std::vector<std::shared_ptr<RoutineRun>> routines_;
     std::vector<Binding> bindings_;
 };

@@ -38,7 +38,10 @@ Node* Scene::FindWithTag(std::string_view tag) const {
 }
 
 void Scene::NoteRunning(Component& component) {
-    if (!std::exchange(component.listed_, true)) running_.push_back(&component);
+    if (!std::exchange(component.listed_, true)) {
+        updating_.push_back(&component);
+        lateUpdating_.push_back(&component);
+    }
     if (!component.started_) unstarted_.emplace_back(&component);
 }
 
@@ -59,23 +62,31 @@ void Scene::StartNewComponents(Layer layer) {
 }
 
 void Scene::Update(Layer layer) {
-    CallRunning(layer, &Component::OnUpdate);
+    CallRunning(layer, updating_, &Component::OnUpdate, &Component::lacksUpdate_);
 }
 
 void Scene::LateUpdate(Layer layer) {
-    CallRunning(layer, &Component::OnLateUpdate);
+    CallRunning(layer, lateUpdating_, &Component::OnLateUpdate, &Component::lacksLateUpdate_);
 }
 
-void Scene::CallRunning(Layer layer, void (Component::*hook)()) {
+void Scene::CallRunning(Layer layer, std::vector<Component*>& components, void (Component::*hook)(),
+                        bool Component::* lacksHook) {
     // Without a front layer, as nearly always, every component is the app's.
     const bool isOneLayer = std::ranges::none_of(roots_, [](const auto& root) { return root->layer_ != Layer::App; });
     if (isOneLayer && layer != Layer::App) return;
     // By index, because hooks enable further components.
-    for (std::size_t i = 0, count = running_.size(); i < count; ++i) {
-        Component& component = *running_[i];
+    bool hasGaps = false;
+    for (std::size_t i = 0, count = components.size(); i < count; ++i) {
+        Component& component = *components[i];
         if (!component.running_ || !component.started_) continue;
-        if (isOneLayer || component.GetNode().GetLayer() == layer) console::RunGuarded([&] { (component.*hook)(); });
+        if (!isOneLayer && component.GetNode().GetLayer() != layer) continue;
+        console::RunGuarded([&] { (component.*hook)(); });
+        if (component.*lacksHook) {
+            components[i] = nullptr;
+            hasGaps = true;
+        }
     }
+    if (hasGaps) std::erase(components, nullptr);
 }
 
 void Scene::DeliverPause(bool paused) {
@@ -101,10 +112,14 @@ void Scene::FinishDestruction() {
             if (auto* const component = dynamic_cast<Component*>(object)) DestroyNow(*component);
         }
     }
-    std::erase_if(running_, [](Component* component) {
-        component->listed_ = component->running_;
-        return !component->running_;
-    });
+    // One that has neither hook stays listed and is left out for good.
+    const auto hasStopped = [](Component* component) {
+        if (component->running_) return false;
+        component->listed_ = false;
+        return true;
+    };
+    std::erase_if(updating_, hasStopped);
+    std::erase_if(lateUpdating_, hasStopped);
     std::exchange(graveyard_, {});
 }
 

@@ -63,7 +63,8 @@ private:
     friend class DormantTree;
 
     void NoteRunning(Component& component);
-    void CallRunning(Layer layer, void (Component::*hook)());
+    void CallRunning(Layer layer, std::vector<Component*>& components, void (Component::*hook)(),
+                     bool Component::* lacksHook);
     void CallCreated(const std::function<void(Component&)>& hook) const;
     void ScheduleDestruction(Object& nodeOrComponent) { doomed_.emplace_back(&nodeOrComponent); }
     void DestroyNow(Node& node);
@@ -76,7 +77,8 @@ private:
     static inline std::uint64_t shapeRevision_ = 0;  // The main thread's, like the scene.
     Node::List roots_;
     // These may hold components that have stopped running; the end of the frame weeds them out.
-    std::vector<Component*> running_;
+    std::vector<Component*> updating_;
+    std::vector<Component*> lateUpdating_;
     std::vector<Handle<Component>> unstarted_;
     std::vector<Handle<Object>> doomed_;
     // Destroyed, but kept until the end of the frame for the sake of plain pointers on the stack.

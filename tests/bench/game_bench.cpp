@@ -9,6 +9,7 @@
 #include "game/services/messages/event_manager.h"
 #include "game/services/player/player_manager.h"
 #include "platform/host/display.h"
+#include "platform/host/frame.h"
 #include "platform/rendering/renderer.h"
 #include "platform/ui/stage.h"
 #include "sdk/rating/rate_controller.h"
@@ -30,11 +31,13 @@ double Percentile99(std::vector<double> samples) {
     return samples.at((samples.size() - 1) * 99 / 100);
 }
 
-/// The game with every frame drawn and timed. A frame's time runs from the end of the one before, so that it includes
-/// the handling of input, to its pixels having been read back, which makes the driver finish.
+/// The game drawn as the window draws it, and timed. A frame's time runs from the end of the one before, so that it
+/// includes the handling of input, to its pixels having been read back, which makes the driver finish. A frame that
+/// nothing changed is neither drawn nor presented.
 class TimedGame : public test::GameHarness {
 public:
     TimedGame() {
+        SetChecksChanges(false);
         Step(2);
         StartTiming();
     }
@@ -56,10 +59,14 @@ public:
 protected:
     void RunFrame() override {
         GameHarness::RunFrame();
-        CurrentStage().Draw(list_);
+        const bool changed = drawn_.TakeChange();
+        if (changed) CurrentStage().Draw(list_);
         ownWork_.push_back(MillisecondsSince(frameStart_));
-        renderer_.Render(list_, display_.GetLetterbox());
-        benchmark::DoNotOptimize(renderer_.ReadBack());
+        if (changed && list_ != shown_) {
+            renderer_.Render(list_, display_.GetLetterbox());
+            benchmark::DoNotOptimize(renderer_.ReadBack());
+            std::swap(list_, shown_);
+        }
         frames_.push_back(MillisecondsSince(frameStart_));
         frameStart_ = std::chrono::steady_clock::now();
     }
@@ -67,7 +74,9 @@ protected:
 private:
     Display display_{{.size = kScreen, .offscreen = true}};
     Renderer renderer_;
+    ChangeWatch drawn_;
     DrawList list_;
+    DrawList shown_;
     std::chrono::steady_clock::time_point frameStart_;
     std::vector<double> frames_;
     std::vector<double> ownWork_;
@@ -143,6 +152,7 @@ BENCHMARK_CAPTURE(FirstOpening, result, MsgType::UI_ShowGameComplete)->Apply(Onc
 
 void GrowthOver500Games(benchmark::State& state) {
     test::GameHarness game;
+    game.SetChecksChanges(false);
     QK::RateController::Instance()->SetRated(true);
     // The harness would keep every line of the console.
     const console::Sink harnessSink = console::SetSink(nullptr);

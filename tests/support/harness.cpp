@@ -86,7 +86,7 @@ void Harness::Begin() {
 void Harness::RunFrame() {
     if (IsHostPaused()) return;
     AdvanceFrame(GetRuntime(), kFrameSeconds);
-    changeCheck_->AfterFrame();
+    if (checksChanges_) changeCheck_->AfterFrame();
     if (TakeMinimizeRequest()) Pause();
 }
 

@@ -71,6 +71,10 @@ public:
     void Resume();
     bool IsPaused() { return GetRuntime().IsPaused(); }
 
+    /// On by default: every frame draws the scene as well, and throws when a frame that nothing marked as changed
+    /// would look different. A benchmark that times frames turns it off.
+    void SetChecksChanges(bool checks) { checksChanges_ = checks; }
+
     /// Draws the scene. Only this needs a GL driver.
     platform::Bitmap Capture();
     /// Saves that as a PNG. A relative path starts at build/screenshots, and the extension may be left out.
@@ -92,6 +96,7 @@ private:
     std::unique_ptr<Screen> screen_;
     /// Every frame of a test checks that the real window would have drawn it right.
     std::unique_ptr<platform::ChangeCheck> changeCheck_;
+    bool checksChanges_ = true;
 };
 
 }  // namespace test

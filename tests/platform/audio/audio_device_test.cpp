@@ -1,5 +1,8 @@
 #include "platform/audio/audio_device.h"
 
+#include <chrono>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "platform/audio/audio_source.h"
@@ -54,6 +57,15 @@ TEST(AudioDevice, MixesItsVoices) {
     EXPECT_TRUE(microphone.WaitFor(0));
 }
 
+/// The device's thread stops by itself.
+bool StopsMixing(const AudioDevice& audio) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (audio.IsMixing() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return !audio.IsMixing();
+}
+
 TEST(AudioDevice, StopsMixingInSilenceAndWhilePausedAndStartsAgainForTheNextSound) {
     Microphone microphone;
     AudioDevice audio({.capture = [&](auto samples) { microphone.Hear(samples); }});
@@ -67,26 +79,37 @@ TEST(AudioDevice, StopsMixingInSilenceAndWhilePausedAndStartsAgainForTheNextSoun
     audio.Advance(0.2);
     EXPECT_FALSE(audio.IsMixing());
 
-    // The start of the next sound is heard: the device runs again before the clip's first buffer.
+    // The device runs again before the clip's first buffer.
     const Voice looping = audio.Play(Hum(), {.loop = true});
     EXPECT_TRUE(audio.IsMixing());
     EXPECT_TRUE(microphone.WaitFor(kLevel));
 
+    // What the app has not paused plays on to its end, so that nothing is cut off; what it has paused waits.
+    const Voice once = audio.Play(Hum(), {.volume = 0.5F});
+    EXPECT_TRUE(microphone.WaitFor(kLevel * 3 / 2));
+    audio.SetPaused(looping, true);
     audio.SetAppPaused(true);
-    EXPECT_FALSE(audio.IsMixing());
+    EXPECT_TRUE(audio.IsMixing());
+    EXPECT_TRUE(microphone.WaitFor(0));
+    EXPECT_TRUE(StopsMixing(audio));
     audio.Advance(2);
     EXPECT_FALSE(audio.IsMixing());
     audio.SetAppPaused(false);
     EXPECT_TRUE(audio.IsMixing());
+    audio.SetPaused(looping, false);
+    EXPECT_TRUE(microphone.WaitFor(kLevel));
     audio.Advance(2);
-    EXPECT_TRUE(audio.IsMixing()) << "a looping voice keeps it running";
+    EXPECT_TRUE(audio.IsMixing()) << "a looping voice keeps it open";
+
     audio.Stop(looping);
+    audio.Stop(once);
     EXPECT_TRUE(microphone.WaitFor(0));
     audio.SetAppPaused(true);
-    audio.Play(Hum());
-    EXPECT_FALSE(audio.IsMixing()) << "a sound of a paused app waits for the return";
+    EXPECT_FALSE(audio.IsMixing()) << "with nothing playing it closes at once";
     audio.SetAppPaused(false);
-    EXPECT_TRUE(audio.IsMixing());
+    EXPECT_FALSE(audio.IsMixing());
+    audio.Play(Hum());
+    EXPECT_TRUE(microphone.WaitFor(kLevel));
 }
 
 TEST(AudioSource, ResumesAfterAPauseAndEndsWithItsClip) {
