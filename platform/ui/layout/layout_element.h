@@ -14,6 +14,8 @@ public:
     void OverrideSizeHint(Axis axis, SizeHint& hint) const override;
     bool IgnoresLayout() const override { return ignoreLayout; }
 
+    // Templates and clips write these through reflection, which marks the change; code that writes one marks it
+    // with `SceneChanges::Mark()`, or the layout does not see it.
     bool ignoreLayout = false;
     std::optional<float> minWidth;
     std::optional<float> minHeight;
