@@ -11,11 +11,24 @@ namespace platform {
 /// the scene.
 class SceneChanges {
 public:
-    static void Mark() { ++count_; }
+    static void Mark() {
+        if (!isDrawing_) ++count_;
+    }
     static std::uint64_t Count() { return count_; }
+
+    /// For the walk that draws: what a component sets from there, such as a material's inputs from its place on the
+    /// screen, is in the very picture being drawn, and marks nothing.
+    class Drawing {
+    public:
+        Drawing() { isDrawing_ = true; }
+        ~Drawing() { isDrawing_ = false; }
+        Drawing(const Drawing&) = delete;
+        Drawing& operator=(const Drawing&) = delete;
+    };
 
 private:
     static inline std::uint64_t count_ = 0;
+    static inline bool isDrawing_ = false;
 };
 
 /// Sets `field` and marks a change, unless it holds an equal value already: a setter called every frame with the

@@ -78,7 +78,6 @@ void ChangeCheck::AfterFrame() {
             throw std::logic_error("The layout changed a scene that nothing had marked as changed");
     }
     CurrentStage().Draw(next_);
-    if (watch_.TakeChange()) throw std::logic_error("Drawing the scene marked it as changed");
     if (!changed && next_ != last_) {
         throw std::logic_error("The picture changed, but nothing had marked the scene as changed: " +
                                DescribeFirstDifference(last_, next_));

@@ -27,7 +27,7 @@ private:
 
 /// Checks the change tracking, for tests: after each frame it lays out and draws as if the scene had changed, and
 /// throws `std::logic_error` when a frame that nothing marked would have laid out or looked otherwise than the one
-/// before. Drawing itself must mark nothing either.
+/// before.
 class ChangeCheck {
 public:
     void AfterFrame();

@@ -13,6 +13,7 @@ Stage& CurrentStage() {
 }
 
 void Stage::Draw(DrawList& list) {
+    const SceneChanges::Drawing drawing;
     Collect(UiPass::Draw);
     list.Clear();
     drawnBy_.clear();
