@@ -168,8 +168,12 @@ void Mixer::SetHeld(bool held) {
 }
 
 void Mixer::Resume() {
+    // Under the device's lock, which the audio thread holds while it mixes: it cannot decide to stop in between.
+    SDL_LockAudioDevice(device_.id);
     device_.stopsAtSilence = false;
-    if (!device_.isRunning.exchange(true)) SDL_PauseAudioDevice(device_.id, 0);
+    const bool wasRunning = device_.isRunning.exchange(true);
+    SDL_UnlockAudioDevice(device_.id);
+    if (!wasRunning) SDL_PauseAudioDevice(device_.id, 0);
 }
 
 void Mixer::SetVolume(Tag tag, float volume) {

@@ -39,6 +39,19 @@ REFLECT(CountsLayouts) {
     type.Base<UiComponent>();
 }
 
+/// Sets what it draws with from its place on the screen, as a framed picture sets its material.
+struct SetsFromTheWalk : UiComponent {
+    static void Describe(TypeBuilder<SetsFromTheWalk>& type);
+    void Modify(UiState& state) override {
+        if (state.pass == UiPass::Draw) AssignAndMark(seen, state.ToScreen(CornersOf(state.rect)));
+    }
+    Corners seen{};
+};
+
+REFLECT(SetsFromTheWalk) {
+    type.Base<UiComponent>();
+}
+
 TEST_F(ChangeTracking, ASetterMarksOnlyAValueThatItChanges) {
     Node& root = Show(R"({"name": "Picture", "components": {"Image": {}, "CanvasGroup": {}}},
                          {"name": "Label", "components": {"Text": {"text": "Hi"}, "VerticalLayout": {}}})");
@@ -92,6 +105,18 @@ TEST_F(ChangeTracking, AFrameWithoutAChangeIsNotLaidOut) {
     Find("Row").SetSizeDelta({10, 10});
     EXPECT_EQ(frame(), 1);
     EXPECT_EQ(frame(), 0);
+}
+
+TEST_F(ChangeTracking, WhatTheDrawingWalkSetsMarksNothing) {
+    Show(R"({"name": "Framed", "size": 40, "components": {"SetsFromTheWalk": {}, "Image": {}}})");
+    ChangeWatch watch;
+    watch.TakeChange();
+    Find("Framed").SetAnchoredPosition({50, 60});
+    Step();
+    EXPECT_TRUE(watch.TakeChange());
+    EXPECT_EQ(Find("Framed").RequireComponent<SetsFromTheWalk>().seen[0], Vec2(270 + 30, 480 + 40));
+    Step(2);
+    EXPECT_FALSE(watch.TakeChange()) << "the frames after a move are not drawn again";
 }
 
 TEST_F(ChangeTracking, TheCheckNamesWhatChangedWithoutAMark) {
