@@ -126,6 +126,10 @@ void GameHarness::PlaySolution() {
 }
 
 void GameHarness::Win() {
+    // A full-screen ad holds the app still, and the table with it: close it first, as a player would.
+    for (int ad = 0; ad < kMostAdsWhileSettling && CurrentScene().FindComponent<standins::HouseAd>() != nullptr; ++ad) {
+        DismissAd();
+    }
     GameSaveData lastMove = Position{.columns = {"Kd"}, .foundations = "Kc Kh Ks Qd"}.ToSnapshot();
     lastMove.score = Score().Score;
     lastMove.step = Score().Step;
