@@ -17,6 +17,7 @@ namespace {
 using namespace game;
 
 constexpr double kLongestWait = 30;
+constexpr double kLongestWinSeconds = 10;
 constexpr int kMostAdsWhileSettling = 3;
 constexpr double kAdLeavingSeconds = 0.5;
 
@@ -65,14 +66,17 @@ GameSaveData GameHarness::Snapshot() const {
 
 void GameHarness::Settle() {
     const auto isSettled = [this] { return !Game().IsAutoPlay() && Game().AreCardsAtRest(); };
-    const auto isAdUp = [] { return CurrentScene().FindComponent<standins::HouseAd>() != nullptr; };
+    if (!WaitClosingAds(isSettled, kLongestWait)) throw std::runtime_error("the table never comes to rest");
+}
+
+bool GameHarness::WaitClosingAds(const std::function<bool()>& condition, double limitSeconds) {
     // A full-screen ad that comes meanwhile holds the table still, until it is closed as a player would.
     for (int ad = 0; ad <= kMostAdsWhileSettling; ++ad) {
-        if (!WaitUntil([&] { return isSettled() || isAdUp(); }, kLongestWait)) break;
-        if (isSettled()) return;
+        if (!WaitUntil([&] { return condition() || IsAdUp(); }, limitSeconds)) return false;
+        if (condition()) return true;
         DismissAd();
     }
-    throw std::runtime_error("the table never comes to rest");
+    return false;
 }
 
 void GameHarness::Load(const Position& position) {
@@ -127,9 +131,7 @@ void GameHarness::PlaySolution() {
 
 void GameHarness::Win() {
     // A full-screen ad holds the app still, and the table with it: close it first, as a player would.
-    for (int ad = 0; ad < kMostAdsWhileSettling && CurrentScene().FindComponent<standins::HouseAd>() != nullptr; ++ad) {
-        DismissAd();
-    }
+    for (int ad = 0; ad < kMostAdsWhileSettling && IsAdUp(); ++ad) DismissAd();
     GameSaveData lastMove = Position{.columns = {"Kd"}, .foundations = "Kc Kh Ks Qd"}.ToSnapshot();
     lastMove.score = Score().Score;
     lastMove.step = Score().Step;
@@ -137,7 +139,10 @@ void GameHarness::Win() {
     Game().ResetRecord();
     Game().Load(lastMove);
     Driver().AutoComplete();
-    if (!WaitUntil([this] { return Score().IsWin; })) throw std::runtime_error("the game is never won");
+    // One may also come while the cards fly home: a resume ad is announced a second before it shows.
+    if (!WaitClosingAds([this] { return Score().IsWin; }, kLongestWinSeconds)) {
+        throw std::runtime_error("the game is never won");
+    }
 }
 
 void GameHarness::WaitForVideo() {
@@ -151,8 +156,12 @@ void GameHarness::WatchVideo() {
     DismissAd();
 }
 
+bool GameHarness::IsAdUp() {
+    return CurrentScene().FindComponent<standins::HouseAd>() != nullptr;
+}
+
 void GameHarness::DismissAd() {
-    if (!CurrentScene().FindComponent<standins::HouseAd>()) return;
+    if (!IsAdUp()) return;
     PressBack();
     Wait(kAdLeavingSeconds);
 }

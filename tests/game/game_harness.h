@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -55,13 +56,16 @@ public:
 
     /// Plays the solution of the level that has just been dealt, until the game finishes itself or is won.
     void PlaySolution();
-    /// Wins the game in progress the short way, and stops as the win animation begins.
+    /// Wins the game in progress the short way, and stops as the win animation begins. Full-screen ads that are up
+    /// or come meanwhile are closed.
     void Win();
 
     /// Waits until the ads have a rewarded video to show.
     void WaitForVideo();
     /// Watches the video that is coming up to its end, and closes it.
     void WatchVideo();
+    /// Whether a full-screen ad is up, which keeps the app paused until it is closed.
+    static bool IsAdUp();
     /// Closes the full-screen ad, if one is up.
     void DismissAd();
 
@@ -70,6 +74,9 @@ public:
 
 private:
     void WaitForTable();
+    /// Waits until the condition holds, closing the full-screen ads that come meanwhile, each with a fresh limit.
+    /// False when it still does not hold after that long, or after more ads than a player ever meets in a row.
+    [[nodiscard]] bool WaitClosingAds(const std::function<bool()>& condition, double limitSeconds);
 
     std::vector<std::shared_ptr<std::vector<platform::Message>>> inboxes_;
 };

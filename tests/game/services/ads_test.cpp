@@ -214,6 +214,23 @@ TEST_F(GameAds, AMinimiseDuringAnAdIsOnePauseAndALaterOneBringsTheResumeAd) {
     EXPECT_EQ(PausesAndResumes(), std::pair(pauses + 3, resumes + 2));
 }
 
+TEST_F(GameAds, AWinOfTheHarnessClosesTheResumeAdThatComesWhileTheCardsFlyHome) {
+    NewGame();
+    ASSERT_TRUE(WaitUntil(
+        [] { return standins::MediationNetwork::StandIn().IsReady(standins::AdFormat::AppOpen, "house-app-open"); }));
+    Pause();
+    GetClock().Advance(kLongerThanTheResumeAdWaits);
+    Resume();
+    // The ad is announced for a second before it shows, which is longer than the cards take.
+    Wait(0.9);
+    ASSERT_FALSE(IsAdUp());
+    const PauseCounter& heard = HearAds();
+
+    EXPECT_NO_THROW(Win());
+    EXPECT_TRUE(Score().IsWin);
+    EXPECT_THAT(heard.heard, IsSupersetOf({"openad_show_success", "openad_closed"}));
+}
+
 TEST_F(GameAds, TwoAdsAskedForAtOnceShowOneAtATime) {
     std::vector<bool> answers;
     AdsManager::ShowRewardedVideo([&](bool earned) { answers.push_back(earned); });
