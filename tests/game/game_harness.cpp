@@ -1,5 +1,6 @@
 #include "tests/game/game_harness.h"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -157,7 +158,12 @@ void GameHarness::WatchVideo() {
 }
 
 bool GameHarness::IsAdUp() {
-    return CurrentScene().FindComponent<standins::HouseAd>() != nullptr;
+    // A stand-in puts its full-screen ad at a root of the front layer. The waits ask every frame, and a walk through
+    // the whole scene would cost more than the frame itself.
+    const auto isAd = [](const Node* root) {
+        return root->GetLayer() == Layer::Front && root->IsActive() && root->GetComponent<standins::HouseAd>();
+    };
+    return std::ranges::any_of(CurrentScene().Roots(), isAd);
 }
 
 void GameHarness::DismissAd() {
