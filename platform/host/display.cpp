@@ -1,11 +1,16 @@
 #include "platform/host/display.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
+#include <utility>
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <fmt/format.h>
+#include <poll.h>
 
 #include "platform/base/c_resource.h"
 #include "platform/base/console.h"
@@ -13,6 +18,8 @@
 
 namespace platform {
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 constexpr float kDefaultDpi = 96;
 constexpr PixelSize kDefaultDesktop{1920, 1080};
@@ -70,6 +77,64 @@ private:
     Handler formerHandler_ = nullptr;
 };
 
+/// SDL's connection to the X server. Each time SDL is asked for events it flushes the connection, reads from it and
+/// searches Xlib's queue, also when nothing has come; this tells more cheaply whether anything may have.
+class XConnection {
+public:
+    /// None unless the window is on X11.
+    static std::unique_ptr<XConnection> Of(SDL_Window* window) {
+        SDL_SysWMinfo info{};
+        SDL_VERSION(&info.version);
+        if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return nullptr;
+        auto connection = std::make_unique<XConnection>(info.info.x11.display);
+        return connection->IsComplete() ? std::move(connection) : nullptr;
+    }
+
+    explicit XConnection(::Display* display) : display_(display) {
+        if (!library_) return;
+        flush_ = Load<decltype(&XFlush)>("XFlush");
+        eventsQueued_ = Load<decltype(&XEventsQueued)>("XEventsQueued");
+        if (const auto number = Load<decltype(&XConnectionNumber)>("XConnectionNumber")) descriptor_ = number(display_);
+    }
+
+    int Descriptor() const { return descriptor_; }
+
+    /// Sends the requests that Xlib holds back, whose answers may be waited for.
+    void Flush() const { flush_(display_); }
+
+    /// Events that Xlib has read already, as it does while a frame is presented, and that SDL has yet to take.
+    bool HoldsEvents() const { return eventsQueued_(display_, QueuedAlready) > 0; }
+
+private:
+    bool IsComplete() const { return flush_ && eventsQueued_ && descriptor_ >= 0; }
+
+    template <class Function>
+    Function Load(const char* name) const {
+        return reinterpret_cast<Function>(SDL_LoadFunction(library_.get(), name));
+    }
+
+    /// The library that SDL has loaded already; this only counts one more user.
+    CResource<void, SDL_UnloadObject> library_{SDL_LoadObject("libX11.so.6")};
+    ::Display* display_;
+    decltype(&XFlush) flush_ = nullptr;
+    decltype(&XEventsQueued) eventsQueued_ = nullptr;
+    int descriptor_ = -1;
+};
+
+enum class Wake { AtTime, Queued, Readable, Signal, Fault };
+
+/// Until the descriptor can be read, the timeout has passed or a signal has come to this thread.
+Wake WaitToRead(int descriptor, Clock::duration timeout) {
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(timeout);
+    const timespec limit{.tv_sec = seconds.count(),
+                         .tv_nsec = std::chrono::duration_cast<std::chrono::nanoseconds>(timeout - seconds).count()};
+    pollfd connection{.fd = descriptor, .events = POLLIN, .revents = 0};
+    const int result = ppoll(&connection, 1, &limit, nullptr);
+    if (result == 0) return Wake::AtTime;
+    if (result < 0) return errno == EINTR ? Wake::Signal : Wake::Fault;
+    return connection.revents == POLLIN ? Wake::Readable : Wake::Fault;
+}
+
 PixelSize UsableDesktop() {
     SDL_Rect bounds{};
     return SDL_GetDisplayUsableBounds(0, &bounds) == 0 ? PixelSize{bounds.w, bounds.h} : kDefaultDesktop;
@@ -109,6 +174,7 @@ struct Display::Window {
         SDL_GL_SetSwapInterval(1);
         SDL_StopTextInput();
         Measure();
+        if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) connection = XConnection::Of(handle.get());
     }
 
     void Measure() {
@@ -120,11 +186,77 @@ struct Display::Window {
         translator.SetGeometry(letterbox, glm::max(units, 1));
     }
 
+    /// Hands SDL's events to the translator. `heard` says that the window system has spoken.
+    void Pump(bool heard) {
+        const Clock::time_point now = Clock::now();
+        lastPump = now;
+        for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+            heard = true;
+            if (event.type == SDL_WINDOWEVENT) Measure();
+            translator.Translate(event);
+        }
+        if (heard) lastHeard = now;
+        // SDL answers some events with requests, and leaves them to be sent.
+        mayHoldRequests = true;
+    }
+
+    /// Takes in what comes until that time, without ending the wait for it. A time that has passed already still
+    /// looks at the connection.
+    void AwaitEvents(Clock::time_point time) {
+        if (std::exchange(mayHoldEvents, false)) Pump(false);
+        // Whether Xlib's queue is known to be empty, because nothing has read the connection since it was.
+        bool isQueueEmpty = false;
+        for (;;) {
+            SendRequests();
+            const Clock::duration left = std::max(time - Clock::now(), Clock::duration());
+            const Wake wake = connection->HoldsEvents() ? Wake::Queued : WaitToRead(connection->Descriptor(), left);
+            isQueueEmpty = wake == Wake::AtTime;
+            if (isQueueEmpty) break;
+            // A signal may be SIGTERM, which SDL only turns into a quit while it is asked for events.
+            Pump(wake != Wake::Signal);
+            // A lost connection stays readable until Xlib reports it in its own way, and what SDL leaves in Xlib's
+            // queue it takes with the frame. Watching on would only spin.
+            if (wake == Wake::Fault || (wake == Wake::Queued && connection->HoldsEvents())) {
+                std::this_thread::sleep_until(time);
+                break;
+            }
+            if (Clock::now() >= time) break;
+        }
+        if ((!isQueueEmpty && connection->HoldsEvents()) || MayHaveEvents()) Pump(false);
+        SendRequests();
+    }
+
+    /// Whether asking SDL for events might bring what neither the connection nor Xlib's queue shows.
+    bool MayHaveEvents() const {
+        const Clock::time_point now = Clock::now();
+        return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE ||
+               // The input method speaks over another channel.
+               SDL_IsTextInputActive() == SDL_TRUE || now - lastHeard < kPumpsAfterActivity ||
+               now - lastPump >= Display::kLongestUnasked;
+    }
+
+    /// Flushing is not free: Xlib also reads the connection then.
+    void SendRequests() {
+        if (std::exchange(mayHoldRequests, false)) connection->Flush();
+    }
+
+    /// SDL holds a change of focus back for 200 ms, and some of what it does for an event waits for its next pump.
+    static constexpr std::chrono::milliseconds kPumpsAfterActivity{500};
+
     VideoSubsystem video;
     CResource<SDL_Window, SDL_DestroyWindow> handle;
     CResource<void, SDL_GL_DeleteContext> context;
     Letterbox letterbox;
     InputTranslator translator;
+
+    /// None where the wait cannot watch the window system.
+    std::unique_ptr<XConnection> connection;
+    /// Presenting a frame may read events off the connection into a queue that only asking SDL reveals.
+    bool mayHoldEvents = true;
+    /// Whether Xlib may hold back requests, which are sent before the wait.
+    bool mayHoldRequests = true;
+    Clock::time_point lastPump;
+    Clock::time_point lastHeard;
 };
 
 Display::Display(const DisplayOptions& options) : window_(std::make_unique<Window>(options)) {}
@@ -147,15 +279,22 @@ float Display::Dpi() const {
 
 std::vector<input::Event> Display::PollEvents(std::chrono::milliseconds timeout) {
     if (timeout.count() > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(timeout.count()));
-    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
-        if (event.type == SDL_WINDOWEVENT) window_->Measure();
-        window_->translator.Translate(event);
+    window_->Pump(false);
+    return window_->translator.Take();
+}
+
+std::vector<input::Event> Display::TakeEventsAt(Clock::time_point time) {
+    if (!window_->connection) {
+        std::this_thread::sleep_until(time);
+        return PollEvents();
     }
+    window_->AwaitEvents(time);
     return window_->translator.Take();
 }
 
 void Display::Present() {
     SDL_GL_SwapWindow(window_->handle.get());
+    window_->mayHoldEvents = window_->mayHoldRequests = true;
 }
 
 void Display::SetIcon(const Bitmap& icon) {
@@ -163,6 +302,7 @@ void Display::SetIcon(const Bitmap& icon) {
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(icon.Pixels().data()), icon.Width(), icon.Height(), 32,
                                            icon.Width() * 4, SDL_PIXELFORMAT_RGBA32));
     SDL_SetWindowIcon(window_->handle.get(), view.get());
+    window_->mayHoldRequests = true;
 }
 
 void Display::OpenInBrowser(const std::string& url) {
@@ -171,10 +311,12 @@ void Display::OpenInBrowser(const std::string& url) {
 
 void Display::Minimize() {
     SDL_MinimizeWindow(window_->handle.get());
+    window_->mayHoldRequests = true;
 }
 
 void Display::SetTextInput(bool enabled) {
     enabled ? SDL_StartTextInput() : SDL_StopTextInput();
+    window_->mayHoldRequests = true;
 }
 
 }  // namespace platform

@@ -42,6 +42,15 @@ public:
     /// What has happened since the last call. When nothing has, waits for it up to the timeout.
     std::vector<input::Event> PollEvents(std::chrono::milliseconds timeout = {});
 
+    /// Waits until that time and then returns what has happened since the last call. What comes meanwhile is taken
+    /// in as it comes, and does not end the wait. On X11 SDL is asked for events only when some may have come, which
+    /// a frame in which nothing happens spares, and at least every `kLongestUnasked`.
+    std::vector<input::Event> TakeEventsAt(std::chrono::steady_clock::time_point time);
+
+    /// SDL turns SIGINT and SIGTERM into a request to quit only while it is asked for events, and a signal that
+    /// another thread receives does not end a wait.
+    static constexpr std::chrono::milliseconds kLongestUnasked{250};
+
     /// Shows what the renderer has drawn. May wait for the monitor, but need not.
     void Present();
 

@@ -1,7 +1,6 @@
 #include "platform/host/main_loop.h"
 
 #include <algorithm>
-#include <thread>
 #include <utility>
 
 #include "platform/base/console.h"
@@ -12,12 +11,6 @@
 #include "platform/ui/stage.h"
 
 namespace platform {
-namespace {
-
-/// A signal does not always interrupt the wait for events, so a paused loop looks up this often.
-constexpr std::chrono::milliseconds kPausedWait{250};
-
-}  // namespace
 
 MainLoop::MainLoop(Display& display, Runtime& runtime) : display_(display), runtime_(runtime) {
     CurrentStage().SetDeviceScale(display_.GetLetterbox().Scale());
@@ -33,9 +26,7 @@ void MainLoop::Run() {
 
     // A screen of the front layer pauses the app but not the frames, in which it goes on by itself.
     while (!runtime_.IsQuitRequested()) {
-        if (!IsHostPaused()) SleepUntilNextFrame();
-        const auto patience = IsHostPaused() ? kPausedWait : std::chrono::milliseconds();
-        for (const input::Event& event : display_.PollEvents(patience)) Handle(event);
+        for (const input::Event& event : TakeEvents()) Handle(event);
 
         IsHostPaused() ? idled.Raise() : RunFrame();
         if (!isMinimized_ && (!IsHostPaused() || needsRepaint_)) DrawIfChanged();
@@ -107,11 +98,14 @@ void MainLoop::DrawIfChanged() {
     display_.Present();
 }
 
-void MainLoop::SleepUntilNextFrame() {
+std::vector<input::Event> MainLoop::TakeEvents() {
+    // A signal does not always interrupt the wait, so a paused loop looks up this often.
+    if (IsHostPaused()) return display_.PollEvents(Display::kLongestUnasked);
+
     // A late frame moves the beat; the next ones do not hurry to catch up.
     const auto period = Clock::duration(std::chrono::seconds(1)) / Time().TargetFrameRate();
     nextFrame_ = std::max(nextFrame_ + period, Clock::now());
-    std::this_thread::sleep_until(nextFrame_);
+    return display_.TakeEventsAt(nextFrame_);
 }
 
 }  // namespace platform

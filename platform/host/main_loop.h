@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <vector>
 
 #include "platform/base/event.h"
 #include "platform/host/display.h"
@@ -33,7 +34,8 @@ private:
     void UpdatePause();
     void RunFrame();
     void DrawIfChanged();
-    void SleepUntilNextFrame();
+    /// Waits for the next frame, or while paused for an event.
+    std::vector<input::Event> TakeEvents();
 
     Display& display_;
     Runtime& runtime_;
