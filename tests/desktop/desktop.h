@@ -34,6 +34,9 @@ public:
     void WaitForLog(std::string_view text, int times = 1);
     void WaitUntil(std::string_view what, const std::function<bool()>& condition);
 
+    /// "DISPLAY=:N", which puts a window of this process on the same display.
+    const std::string& DisplayVariable() const { return display_; }
+
     void Click(platform::Vec2 point) const;
     void HideWindow() const;
 
