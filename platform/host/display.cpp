@@ -93,7 +93,6 @@ public:
     explicit XConnection(::Display* display) : display_(display) {
         if (!library_) return;
         flush_ = Load<decltype(&XFlush)>("XFlush");
-        eventsQueued_ = Load<decltype(&XEventsQueued)>("XEventsQueued");
         if (const auto number = Load<decltype(&XConnectionNumber)>("XConnectionNumber")) descriptor_ = number(display_);
     }
 
@@ -103,10 +102,11 @@ public:
     void Flush() const { flush_(display_); }
 
     /// Events that Xlib has read already, as it does while a frame is presented, and that SDL has yet to take.
-    bool HoldsEvents() const { return eventsQueued_(display_, QueuedAlready) > 0; }
+    /// Xlib's own macro, which takes no lock: only this thread uses the connection.
+    bool HoldsEvents() const { return QLength(display_) > 0; }
 
 private:
-    bool IsComplete() const { return flush_ && eventsQueued_ && descriptor_ >= 0; }
+    bool IsComplete() const { return flush_ && descriptor_ >= 0; }
 
     template <class Function>
     Function Load(const char* name) const {
@@ -117,7 +117,6 @@ private:
     CResource<void, SDL_UnloadObject> library_{SDL_LoadObject("libX11.so.6")};
     ::Display* display_;
     decltype(&XFlush) flush_ = nullptr;
-    decltype(&XEventsQueued) eventsQueued_ = nullptr;
     int descriptor_ = -1;
 };
 
