@@ -45,23 +45,26 @@ Rgba VertexColor(const Quad& quad) {
 
 }  // namespace
 
-QuadBatcher::QuadBatcher(const DrawList& list, const Letterbox& letterbox)
-    : screen_(Rect::FromMinMax({}, letterbox.ScreenSize())), deviceScale_(letterbox.Scale()) {
+QuadBatcher::QuadBatcher(const DrawList& list, const Letterbox& letterbox, const std::optional<Rect>& area)
+    : screen_(Rect::FromMinMax({}, letterbox.ScreenSize())),
+      area_(area ? area->Intersection(screen_) : screen_),
+      deviceScale_(letterbox.Scale()) {
     for (const auto& [quad, material] : list.Items()) Add(quad, material ? &list.Materials()[*material] : nullptr);
 }
 
 void QuadBatcher::Add(const Quad& quad, const Material* material) {
-    const Rect bounds = BoundsOf(quad.corners).Intersection(screen_);
-    if (bounds.IsEmpty()) return;
+    // Overlaps outside the area do not order anything that is painted.
+    const Rect bounds = BoundsOf(quad.corners).Intersection(area_);
+    if (bounds.IsEmpty() || (quad.clip && quad.clip->Intersection(bounds).IsEmpty())) return;
 
     State state{.texture = quad.texture,
                 .material = material,
                 .clip = quad.clip && !Encloses(*quad.clip, bounds) ? quad.clip : std::nullopt,
                 .opaque = !material && IsOpaque(quad),
                 .reduced = IsReduced(quad, deviceScale_)};
-    if (state.opaque && !state.clip && IsUpright(quad.corners) && Encloses(bounds, screen_)) {
+    if (state.opaque && !state.clip && IsUpright(quad.corners) && Encloses(bounds, area_)) {
         batches_.clear();
-        coversScreen_ = true;
+        coversArea_ = true;
     }
 
     Batch& batch = BatchFor(std::move(state), bounds);

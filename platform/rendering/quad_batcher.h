@@ -36,22 +36,24 @@ public:
         std::vector<Rect> quadBounds;
     };
 
-    /// The batches point into `list`.
-    QuadBatcher(const DrawList& list, const Letterbox& letterbox);
+    /// The batches point into `list`. Given an area, in screen pixels, they hold only the quads that reach into it:
+    /// the caller paints nothing else.
+    QuadBatcher(const DrawList& list, const Letterbox& letterbox, const std::optional<Rect>& area = std::nullopt);
 
     std::span<const Batch> Batches() const { return batches_; }
 
-    /// Whether the batches paint every pixel, so that clearing would be wasted.
-    bool CoversScreen() const { return coversScreen_; }
+    /// Whether the batches paint every pixel of the area, so that clearing would be wasted.
+    bool CoversArea() const { return coversArea_; }
 
 private:
     void Add(const Quad& quad, const Material* material);
     Batch& BatchFor(State state, const Rect& bounds);
 
     Rect screen_;
+    Rect area_;
     float deviceScale_;
     std::vector<Batch> batches_;
-    bool coversScreen_ = false;
+    bool coversArea_ = false;
 };
 
 }  // namespace platform

@@ -66,6 +66,7 @@ private:
     bool KeepsPicture(const Letterbox& letterbox);
     std::optional<Rect> RepaintArea(const DrawList& last, const DrawList& list) const;
     void CopyToWindow() const;
+    Rect ToScreen(const Rect& inWindow) const;
     void BeginFrame(Color background, bool isCovered);
     void DrawBatch(const QuadBatcher::Batch& batch);
     void DrawScreenPass(const Material& material);
@@ -106,11 +107,11 @@ void Renderer::Device::Render(const DrawList& list, const Letterbox& letterbox, 
     textures.Sweep();
 
     if (!repaint_ || !repaint_->IsEmpty()) {
-        const QuadBatcher batcher(list, letterbox);
+        const QuadBatcher batcher(list, letterbox, repaint_ ? std::optional(ToScreen(*repaint_)) : std::nullopt);
         for (const QuadBatcher::Batch& batch : batcher.Batches())
             textures.Preload(batch.state.texture);  // All at once.
 
-        BeginFrame(list.Background(), batcher.CoversScreen());
+        BeginFrame(list.Background(), batcher.CoversArea());
         for (const QuadBatcher::Batch& batch : batcher.Batches()) DrawBatch(batch);
         if (list.ScreenPass()) DrawScreenPass(*list.ScreenPass());
     }
@@ -152,6 +153,10 @@ void Renderer::Device::CopyToWindow() const {
     glDisable(GL_SCISSOR_TEST);
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, picture_);
+}
+
+Rect Renderer::Device::ToScreen(const Rect& inWindow) const {
+    return Rect::FromMinMax(letterbox_.ToScreen(inWindow.Min()), letterbox_.ToScreen(inWindow.Max()));
 }
 
 void Renderer::Device::BeginFrame(Color background, bool isCovered) {

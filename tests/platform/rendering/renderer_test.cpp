@@ -104,6 +104,31 @@ TEST_F(RendererTest, PaintsOnlyWhatChangedSinceTheLastList) {
     EXPECT_THAT(At(60, 60), Shows(kGreen));
 }
 
+TEST_F(RendererTest, ARepaintTakesOnlyWhatReachesIntoTheChange) {
+    const Material tinted(std::make_shared<Shader>("Tinted", "void main() { gl_FragColor = v_color; }"));
+    list_.SetBackground(kBlue);
+    list_.Add({.corners = CornersOf({-8, 0, 80, 24}), .color = kGreen});
+    list_.Add({.corners = CornersOf({0, 0, 64, 64}), .color = kRed, .clip = Rect{0, 40, 64, 24}});
+    list_.Add({.corners = CornersOf({4, 4, 8, 8}), .color = kRed}, &tinted);
+    list_.Add({.corners = CornersOf({40, 40, 8, 8}), .color = kBlue});
+    Render();
+
+    // The small quad moves within the green band, and the quad clipped away from it is not drawn there.
+    const DrawList last = list_;
+    list_.Clear();
+    list_.SetBackground(kBlue);
+    list_.Add({.corners = CornersOf({-8, 0, 80, 24}), .color = kGreen});
+    list_.Add({.corners = CornersOf({0, 0, 64, 64}), .color = kRed, .clip = Rect{0, 40, 64, 24}});
+    list_.Add({.corners = CornersOf({8, 4, 8, 8}), .color = kRed}, &tinted);
+    list_.Add({.corners = CornersOf({40, 40, 8, 8}), .color = kBlue});
+    Render({64, 64}, &last);
+    EXPECT_THAT(At(5, 8), Shows(kGreen));
+    EXPECT_THAT(At(14, 8), Shows(kRed));
+    EXPECT_THAT(At(44, 44), Shows(kBlue));
+    EXPECT_THAT(At(20, 44), Shows(kRed));
+    EXPECT_LE(renderer_.DrawCallCount(), 2);
+}
+
 TEST_F(RendererTest, AMuchReducedTextureIsAveraged) {
     Bitmap stripes({64, 64}, Rgba::From(kBlack));
     for (std::size_t i = 0; i < stripes.Pixels().size(); i += 4) stripes.Pixels()[i] = Rgba::From(kRed);
