@@ -15,6 +15,7 @@
 #include "platform/base/c_resource.h"
 #include "platform/base/console.h"
 #include "platform/host/input_translator.h"
+#include "platform/rendering/gl/sub_buffer_copy.h"
 
 namespace platform {
 namespace {
@@ -171,6 +172,7 @@ struct Display::Window {
         SDL_SetWindowMinimumSize(handle.get(), std::min(kSmallestWindow.width, letterbox.screen.width),
                                  std::min(kSmallestWindow.height, letterbox.screen.height));
         SDL_GL_SetSwapInterval(1);
+        if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) partCopy = gl::SubBufferCopy::ForCurrentContext();
         SDL_StopTextInput();
         Measure();
         if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) connection = XConnection::Of(handle.get());
@@ -256,6 +258,8 @@ struct Display::Window {
     bool mayHoldRequests = true;
     Clock::time_point lastPump;
     Clock::time_point lastHeard;
+    /// Only GLX can show part of the window.
+    std::unique_ptr<gl::SubBufferCopy> partCopy;
 };
 
 Display::Display(const DisplayOptions& options) : window_(std::make_unique<Window>(options)) {}
@@ -291,9 +295,18 @@ std::vector<input::Event> Display::TakeEventsAt(Clock::time_point time) {
     return window_->translator.Take();
 }
 
-void Display::Present() {
-    SDL_GL_SwapWindow(window_->handle.get());
+void Display::Present(const std::optional<Rect>& part) {
+    // Both talk to the X server.
+    if (part && window_->partCopy) {
+        window_->partCopy->Copy(*part);
+    } else {
+        SDL_GL_SwapWindow(window_->handle.get());
+    }
     window_->mayHoldEvents = window_->mayHoldRequests = true;
+}
+
+bool Display::PresentsParts() const {
+    return window_->partCopy != nullptr;
 }
 
 void Display::SetIcon(const Bitmap& icon) {

@@ -51,8 +51,13 @@ public:
     /// another thread receives does not end a wait.
     static constexpr std::chrono::milliseconds kLongestUnasked{250};
 
-    /// Shows what the renderer has drawn. May wait for the monitor, but need not.
-    void Present();
+    /// Shows what the renderer has drawn. May wait for the monitor, but need not. Given a part, in window pixels with
+    /// y up, shows only that, and the rest of the window keeps what it showed: only where `PresentsParts`, and never
+    /// after a resize or an expose before a whole picture has been shown.
+    void Present(const std::optional<Rect>& part = std::nullopt);
+
+    /// Whether the driver lets `Present` show part of the window.
+    bool PresentsParts() const;
 
     void SetIcon(const Bitmap& icon);
     void Minimize();

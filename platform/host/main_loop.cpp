@@ -12,7 +12,8 @@
 
 namespace platform {
 
-MainLoop::MainLoop(Display& display, Runtime& runtime) : display_(display), runtime_(runtime) {
+MainLoop::MainLoop(Display& display, Runtime& runtime)
+    : display_(display), runtime_(runtime), renderer_(display.PresentsParts()) {
     CurrentStage().SetDeviceScale(display_.GetLetterbox().Scale());
 }
 
@@ -95,7 +96,7 @@ void MainLoop::DrawIfChanged() {
 
     renderer_.Render(next_, display_.GetLetterbox(), isWhole ? nullptr : &shown_);
     std::swap(shown_, next_);
-    display_.Present();
+    display_.Present(renderer_.WindowPart());
 }
 
 std::vector<input::Event> MainLoop::TakeEvents() {

@@ -54,10 +54,11 @@ void Clear(Color color) {
 
 class Renderer::Device {
 public:
-    Device();
+    explicit Device(bool drawsIntoWindow);
 
     void Render(const DrawList& list, const Letterbox& letterbox, const DrawList* last);
     Bitmap ReadBack() const;
+    std::optional<Rect> WindowPart() const { return drawsIntoWindow_ ? repaint_ : std::nullopt; }
 
     gl::TextureCache textures;
     int drawCallCount = 0;
@@ -82,7 +83,10 @@ private:
     std::map<ShaderPtr, gl::ProgramName> programs_;
     Letterbox letterbox_{{1, 1}, {1, 1}};
 
-    // The picture is painted here and copied to the window, whose back buffer loses it with every swap.
+    /// Else the picture is painted into a framebuffer of its own and copied to the window, whose back buffer loses
+    /// it with every swap. A window that keeps what it shows outside the part presented needs no copy: a part
+    /// painted again is painted whole, from the background up.
+    const bool drawsIntoWindow_;
     const gl::FramebufferName picture_{gl::Generate(glGenFramebuffers)};
     const gl::RenderbufferName pictureColor_{gl::Generate(glGenRenderbuffers)};
     PixelSize pictureSize_;
@@ -90,7 +94,7 @@ private:
     std::optional<Rect> repaint_;
 };
 
-Renderer::Device::Device() {
+Renderer::Device::Device(bool drawsIntoWindow) : drawsIntoWindow_(drawsIntoWindow) {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     DescribeAttribute(gl::kPosition, 2, GL_FLOAT, offsetof(Vertex, position));
     DescribeAttribute(gl::kUv, 2, GL_FLOAT, offsetof(Vertex, uv));
@@ -115,11 +119,16 @@ void Renderer::Device::Render(const DrawList& list, const Letterbox& letterbox, 
         for (const QuadBatcher::Batch& batch : batcher.Batches()) DrawBatch(batch);
         if (list.ScreenPass()) DrawScreenPass(*list.ScreenPass());
     }
-    CopyToWindow();
+    if (!drawsIntoWindow_) CopyToWindow();
 }
 
-/// Binds the picture for painting, and tells whether it still holds the last one, pixel for pixel.
+/// Binds the picture for painting, and tells whether it still holds the last one, pixel for pixel. In the window,
+/// that is the caller's to know.
 bool Renderer::Device::KeepsPicture(const Letterbox& letterbox) {
+    if (drawsIntoWindow_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return letterbox == letterbox_;
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, picture_);
     if (letterbox.window == pictureSize_) return letterbox == letterbox_;
 
@@ -264,7 +273,7 @@ Bitmap Renderer::Device::ReadBack() const {
     return picture;
 }
 
-Renderer::Renderer() : device_(std::make_unique<Device>()) {}
+Renderer::Renderer(bool drawsIntoWindow) : device_(std::make_unique<Device>(drawsIntoWindow)) {}
 
 Renderer::~Renderer() = default;
 
@@ -274,6 +283,10 @@ void Renderer::Render(const DrawList& list, const Letterbox& letterbox, const Dr
 
 Bitmap Renderer::ReadBack() const {
     return device_->ReadBack();
+}
+
+std::optional<Rect> Renderer::WindowPart() const {
+    return device_->WindowPart();
 }
 
 int Renderer::DrawCallCount() const {

@@ -25,6 +25,27 @@ std::string MoveTo(Vec2 point) {
     return fmt::format("mousemove {:.0f} {:.0f}", point.x, kScreen.y - point.y);
 }
 
+/// With -fbdir the server keeps its screen in a file, as an XWD image: a header of big-endian words, and after the
+/// colour map the pixels, of 32 bits here.
+constexpr std::string_view kScreenFile = "Xvfb_screen0";
+enum XwdWord {
+    kHeaderSize = 0,
+    kWidth = 4,
+    kHeight = 5,
+    kByteOrder = 7,
+    kBitsPerPixel = 11,
+    kBytesPerLine = 12,
+    kColorCount = 19,
+    kWordCount = 25
+};
+constexpr std::size_t kXwdColorSize = 12;
+
+std::uint32_t ReadWord(std::string_view bytes, std::size_t index) {
+    std::uint32_t word = 0;
+    for (std::size_t i = 0; i < 4; ++i) word = word << 8U | static_cast<std::uint8_t>(bytes.at(index * 4 + i));
+    return word;
+}
+
 /// Polls until the condition holds, or false.
 bool Poll(const std::function<bool()>& condition) {
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
@@ -39,7 +60,7 @@ bool Poll(const std::function<bool()>& condition) {
 
 Desktop::Desktop()
     : server_({"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0",
-               fmt::format("{}x{}x24", kScreen.x, kScreen.y)},
+               fmt::format("{}x{}x24", kScreen.x, kScreen.y), "-fbdir", folder_.Path()},
               folder_.Path() / "server.txt") {
     // The server finds a free display and prints its number, perhaps after some warnings.
     const std::regex numberLine("(^|\n)([0-9]+)\n");
@@ -99,6 +120,32 @@ void Desktop::Click(Vec2 point) const {
 
 void Desktop::HideWindow() const {
     Xdotool("search --name Zazevovu windowunmap");
+}
+
+Bitmap Desktop::Screen() const {
+    const std::string file = ReadFile(folder_.Path() / kScreenFile).value_or("");
+    if (file.size() < kWordCount * 4 || ReadWord(file, kBitsPerPixel) != 32 || ReadWord(file, kByteOrder) != 0) {
+        throw std::runtime_error("The screen file is not an XWD image of 32-bit pixels, least significant first");
+    }
+    const auto width = static_cast<int>(ReadWord(file, kWidth));
+    const auto height = static_cast<int>(ReadWord(file, kHeight));
+    const std::size_t start = ReadWord(file, kHeaderSize) + ReadWord(file, kColorCount) * kXwdColorSize;
+    const std::size_t lineBytes = ReadWord(file, kBytesPerLine);
+    if (file.size() < start + lineBytes * height) throw std::runtime_error("The screen file is cut short");
+
+    Bitmap screen({width, height});
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const char* const pixel = file.data() + start + lineBytes * y + static_cast<std::size_t>(x) * 4;
+            const auto channel = [&](int index) { return static_cast<std::uint8_t>(pixel[index]); };
+            screen.At(x, y) = {channel(2), channel(1), channel(0), 255};
+        }
+    }
+    return screen;
+}
+
+std::string Desktop::DisplayName() const {
+    return display_.substr(display_.find('=') + 1);
 }
 
 void Desktop::Xdotool(const std::string& commands) const {

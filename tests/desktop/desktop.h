@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/math.h"
+#include "platform/rendering/bitmap.h"
 #include "platform/storage/sql_database.h"
 #include "tests/desktop/process.h"
 #include "tests/support/folders.h"
@@ -39,6 +40,11 @@ public:
 
     void Click(platform::Vec2 point) const;
     void HideWindow() const;
+
+    /// What the server shows now, the top row first. The game's window, at its default size, fills it.
+    platform::Bitmap Screen() const;
+    /// For a window of this process to open there, as `DISPLAY`.
+    std::string DisplayName() const;
 
     std::filesystem::path StoreFile() const { return DataFolder() / "prefs.db"; }
     /// What has been flushed.

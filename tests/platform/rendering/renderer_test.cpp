@@ -22,7 +22,8 @@ TexturePtr Plain(Color color) {
     return Texture::FromBitmap(Bitmap({2, 2}, Rgba::From(color)));
 }
 
-class RendererTest : public testing::Test {
+/// Into a picture of its own, and straight into the window, which offscreen keeps its back buffer.
+class RendererTest : public testing::TestWithParam<bool> {
 protected:
     void Render(PixelSize screen = {64, 64}, const DrawList* last = nullptr) {
         renderer_.Render(list_, {screen, display_.GetLetterbox().window}, last);
@@ -33,12 +34,12 @@ protected:
     Color At(int x, int y) const { return picture_.At(x, picture_.Height() - 1 - y).ToColor(); }
 
     Display display_{{.size = PixelSize{64, 64}, .offscreen = true}};
-    Renderer renderer_;
+    Renderer renderer_{GetParam()};
     DrawList list_;
     Bitmap picture_;
 };
 
-TEST_F(RendererTest, DrawsTexturesUprightAndBlendsThem) {
+TEST_P(RendererTest, DrawsTexturesUprightAndBlendsThem) {
     Bitmap flag({8, 8}, Rgba::From(kRed));
     std::ranges::fill(flag.Pixels().first(32), Rgba::From(kGreen.WithAlpha(0.5F)));
     list_.SetBackground(kBlue);
@@ -51,7 +52,7 @@ TEST_F(RendererTest, DrawsTexturesUprightAndBlendsThem) {
     EXPECT_THAT(At(48, 56), Shows(kBlue));
 }
 
-TEST_F(RendererTest, BatchesAcrossTexturesWithoutChangingThePicture) {
+TEST_P(RendererTest, BatchesAcrossTexturesWithoutChangingThePicture) {
     const TexturePtr button = Plain(kRed);
     const TexturePtr label = Plain(kGreen);
     for (const float x : {0, 16, 32, 48}) {
@@ -67,7 +68,7 @@ TEST_F(RendererTest, BatchesAcrossTexturesWithoutChangingThePicture) {
     EXPECT_THAT(At(56, 8), Shows(kGreen));
 }
 
-TEST_F(RendererTest, ClipsInsideALetterbox) {
+TEST_P(RendererTest, ClipsInsideALetterbox) {
     list_.SetBackground(kBlue);
     list_.Add({.corners = CornersOf({-50, -50, 100, 100}), .color = kRed, .clip = Rect{8, 16, 1e30F, 1e30F}});
     Render({16, 32});
@@ -77,7 +78,7 @@ TEST_F(RendererTest, ClipsInsideALetterbox) {
     EXPECT_THAT(At(16, 31), Shows(kBlue));
 }
 
-TEST_F(RendererTest, PaintsOnlyWhatChangedSinceTheLastList) {
+TEST_P(RendererTest, PaintsOnlyWhatChangedSinceTheLastList) {
     list_.SetBackground(kBlue);
     list_.Add({.corners = CornersOf({0, 0, 16, 16}), .color = kRed});
     list_.Add({.corners = CornersOf({32, 32, 16, 16}), .color = kGreen});
@@ -104,7 +105,7 @@ TEST_F(RendererTest, PaintsOnlyWhatChangedSinceTheLastList) {
     EXPECT_THAT(At(60, 60), Shows(kGreen));
 }
 
-TEST_F(RendererTest, ARepaintTakesOnlyWhatReachesIntoTheChange) {
+TEST_P(RendererTest, ARepaintTakesOnlyWhatReachesIntoTheChange) {
     const Material tinted(std::make_shared<Shader>("Tinted", "void main() { gl_FragColor = v_color; }"));
     list_.SetBackground(kBlue);
     list_.Add({.corners = CornersOf({-8, 0, 80, 24}), .color = kGreen});
@@ -112,6 +113,7 @@ TEST_F(RendererTest, ARepaintTakesOnlyWhatReachesIntoTheChange) {
     list_.Add({.corners = CornersOf({4, 4, 8, 8}), .color = kRed}, &tinted);
     list_.Add({.corners = CornersOf({40, 40, 8, 8}), .color = kBlue});
     Render();
+    EXPECT_EQ(renderer_.WindowPart(), std::nullopt);
 
     // The small quad moves within the green band, and the quad clipped away from it is not drawn there.
     const DrawList last = list_;
@@ -127,9 +129,14 @@ TEST_F(RendererTest, ARepaintTakesOnlyWhatReachesIntoTheChange) {
     EXPECT_THAT(At(44, 44), Shows(kBlue));
     EXPECT_THAT(At(20, 44), Shows(kRed));
     EXPECT_LE(renderer_.DrawCallCount(), 2);
+    if (GetParam()) {
+        EXPECT_THAT(renderer_.WindowPart(), testing::Optional(testing::Eq(Rect{3, 3, 14, 10})));
+    } else {
+        EXPECT_EQ(renderer_.WindowPart(), std::nullopt);
+    }
 }
 
-TEST_F(RendererTest, AMuchReducedTextureIsAveraged) {
+TEST_P(RendererTest, AMuchReducedTextureIsAveraged) {
     Bitmap stripes({64, 64}, Rgba::From(kBlack));
     for (std::size_t i = 0; i < stripes.Pixels().size(); i += 4) stripes.Pixels()[i] = Rgba::From(kRed);
     list_.Add({.corners = CornersOf({0, 0, 16, 16}), .texture = Texture::FromBitmap(stripes)});
@@ -141,7 +148,7 @@ TEST_F(RendererTest, AMuchReducedTextureIsAveraged) {
     EXPECT_THAT(At(36, 2), Shows(kRed));
 }
 
-TEST_F(RendererTest, MaterialsGetTheirParametersAndAPassGetsThePicture) {
+TEST_P(RendererTest, MaterialsGetTheirParametersAndAPassGetsThePicture) {
     Material material(std::make_shared<Shader>("Mix", R"(
         uniform float red; uniform vec4 slots[2]; uniform sampler2D table;
         void main() { gl_FragColor = vec4(red, slots[1].y, texture2D(table, v_uv).a, 1.0); })"));
@@ -156,7 +163,7 @@ TEST_F(RendererTest, MaterialsGetTheirParametersAndAPassGetsThePicture) {
     EXPECT_THAT(At(8, 56), Shows(kBlack));
 }
 
-TEST_F(RendererTest, ABrokenShaderIsReportedOnceAndLeftOut) {
+TEST_P(RendererTest, ABrokenShaderIsReportedOnceAndLeftOut) {
     std::vector<std::string> lines;
     const auto former = console::SetSink([&](auto, std::string_view line) { lines.emplace_back(line); });
     const Material broken(std::make_shared<Shader>("Broken", "nonsense"));
@@ -168,7 +175,7 @@ TEST_F(RendererTest, ABrokenShaderIsReportedOnceAndLeftOut) {
     EXPECT_THAT(At(8, 8), Shows(kRed));
 }
 
-TEST_F(RendererTest, PatchesArriveLaterAndDeadTexturesAreFreed) {
+TEST_P(RendererTest, PatchesArriveLaterAndDeadTexturesAreFreed) {
     std::shared_ptr<Texture> page = Texture::Blank({64, 64});
     list_.Add({.corners = CornersOf({0, 0, 64, 64}), .texture = page});
     Render();
@@ -182,6 +189,9 @@ TEST_F(RendererTest, PatchesArriveLaterAndDeadTexturesAreFreed) {
     Render();
     EXPECT_EQ(renderer_.TextureCount(), 0U);
 }
+
+INSTANTIATE_TEST_SUITE_P(Renderer, RendererTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "IntoTheWindow" : "IntoAPicture"; });
 
 }  // namespace
 }  // namespace platform
