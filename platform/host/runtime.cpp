@@ -17,6 +17,11 @@ Runtime& Current() {
     return *current;
 }
 
+/// Makes every thread look its per-run objects up afresh.
+void NextPerRunEpoch() {
+    detail::perRunEpoch.fetch_add(1, std::memory_order_acq_rel);
+}
+
 }  // namespace
 
 Runtime::Runtime(RuntimeOptions options)
@@ -27,6 +32,7 @@ Runtime::Runtime(RuntimeOptions options)
       audio_(options_.audio) {
     if (current) throw std::logic_error("a Runtime exists already");
     current = this;
+    NextPerRunEpoch();
 }
 
 Runtime::~Runtime() {
@@ -39,6 +45,7 @@ Runtime::~Runtime() {
     scheduler_.Shutdown();
     DestroyPerRunObjects();
     current = nullptr;
+    NextPerRunEpoch();
 }
 
 void Runtime::Tick(double seconds) {
@@ -93,6 +100,7 @@ void Runtime::DestroyPerRunObjects() {
         perRunInOrder_.pop_back();
         object.reset();
         perRunByType_.erase(type);
+        NextPerRunEpoch();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <typeinfo>
@@ -59,14 +60,33 @@ void RequestQuit();
 
 namespace detail {
 void* FindOrMakePerRun(const std::type_info& type, std::shared_ptr<void> (*make)());
-}
+
+/// Changes whenever a run begins or ends and whenever a per-run object is destroyed: a pointer found under the same
+/// number is still good.
+inline std::atomic<std::uint64_t> perRunEpoch = 1;
+
+/// What one thread last found for one type.
+struct PerRunMemo {
+    std::uint64_t epoch = 0;
+    void* object = nullptr;
+};
+}  // namespace detail
 
 /// The run's one `T`, made on first use and destroyed after the scene, the latest made first. Mutable
-/// statics belong here, so that a test can start the app afresh within its process. Any thread may ask.
+/// statics belong here, so that a test can start the app afresh within its process. Any thread may ask, and asking
+/// again is cheap: each thread remembers what it found until a per-run object is destroyed.
 template <class T>
 T& PerRun() {
-    return *static_cast<T*>(
-        detail::FindOrMakePerRun(typeid(T), []() -> std::shared_ptr<void> { return std::make_shared<T>(); }));
+    thread_local detail::PerRunMemo memo;
+    const std::uint64_t epoch = detail::perRunEpoch.load(std::memory_order_acquire);
+    if (memo.epoch != epoch) {
+        memo.object =
+            detail::FindOrMakePerRun(typeid(T), []() -> std::shared_ptr<void> { return std::make_shared<T>(); });
+        // Read before the lookup: had an object been destroyed meanwhile, the number differs and the next call looks
+        // again.
+        memo.epoch = epoch;
+    }
+    return *static_cast<T*>(memo.object);
 }
 
 }  // namespace platform
