@@ -73,7 +73,7 @@ void Runtime::TickLayer(Layer layer, double seconds) {
 }
 
 bool Runtime::HasFrontLayer() const {
-    return std::ranges::any_of(scene_.Roots(), [](const Node* root) { return root->GetLayer() == Layer::Front; });
+    return scene_.HasRootIn(Layer::Front);
 }
 
 void Runtime::SetPaused(bool paused) {

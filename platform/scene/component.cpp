@@ -71,7 +71,11 @@ void Component::SyncRunning() {
     const bool shouldRun = created_ && !destroyed_ && enabled_ && node_->IsActiveInHierarchy();
     if (std::exchange(running_, shouldRun) == shouldRun) return;
 
-    if (shouldRun) CurrentScene().NoteRunning(*this);
+    if (shouldRun) {
+        CurrentScene().NoteRunning(*this);
+    } else {
+        CurrentScene().NoteStopped();
+    }
     console::RunGuarded([&] { shouldRun ? OnEnable() : OnDisable(); });
 }
 
@@ -84,7 +88,7 @@ void Component::RunDestroyHooks() {
 
 void Component::Expire() {
     destroyed_ = true;
-    running_ = false;
+    if (std::exchange(running_, false)) CurrentScene().NoteStopped();
     ExpireHandles();
 }
 

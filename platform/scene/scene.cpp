@@ -45,6 +45,15 @@ void Scene::NoteRunning(Component& component) {
     if (!component.started_) unstarted_.emplace_back(&component);
 }
 
+bool Scene::HasRootIn(Layer layer) const {
+    if (rootsRevision_ != shapeRevision_) {
+        hasRootsIn_ = {};
+        for (const auto& root : roots_) hasRootsIn_[static_cast<std::size_t>(root->layer_)] = true;
+        rootsRevision_ = shapeRevision_;
+    }
+    return hasRootsIn_[static_cast<std::size_t>(layer)];
+}
+
 void Scene::StartNewComponents(Layer layer) {
     std::vector<Handle<Component>> otherLayer;
     while (!unstarted_.empty()) {
@@ -72,7 +81,7 @@ void Scene::LateUpdate(Layer layer) {
 void Scene::CallRunning(Layer layer, std::vector<Component*>& components, void (Component::*hook)(),
                         bool Component::* lacksHook) {
     // Without a front layer, as nearly always, every component is the app's.
-    const bool isOneLayer = std::ranges::none_of(roots_, [](const auto& root) { return root->layer_ != Layer::App; });
+    const bool isOneLayer = !HasRootIn(Layer::Front);
     if (isOneLayer && layer != Layer::App) return;
     // By index, because hooks enable further components.
     bool hasGaps = false;
@@ -118,8 +127,10 @@ void Scene::FinishDestruction() {
         component->listed_ = false;
         return true;
     };
-    std::erase_if(updating_, hasStopped);
-    std::erase_if(lateUpdating_, hasStopped);
+    if (std::exchange(hasStopped_, false)) {
+        std::erase_if(updating_, hasStopped);
+        std::erase_if(lateUpdating_, hasStopped);
+    }
     std::exchange(graveyard_, {});
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -57,12 +59,16 @@ public:
     /// added, removed, enabled or disabled: what was gathered from the trees under the same number still holds.
     static std::uint64_t ShapeRevision() { return shapeRevision_; }
 
+    /// Whether a root node of that layer exists.
+    bool HasRootIn(Layer layer) const;
+
 private:
     friend class Component;
     friend class Node;
     friend class DormantTree;
 
     void NoteRunning(Component& component);
+    void NoteStopped() { hasStopped_ = true; }
     void CallRunning(Layer layer, std::vector<Component*>& components, void (Component::*hook)(),
                      bool Component::* lacksHook);
     void CallCreated(const std::function<void(Component&)>& hook) const;
@@ -79,6 +85,10 @@ private:
     // These may hold components that have stopped running; the end of the frame weeds them out.
     std::vector<Component*> updating_;
     std::vector<Component*> lateUpdating_;
+    bool hasStopped_ = false;  // A component stopped running since the last weeding.
+    // Which layers have roots, as of that shape revision.
+    mutable std::optional<std::uint64_t> rootsRevision_;
+    mutable std::array<bool, kLayerCount> hasRootsIn_{};
     std::vector<Handle<Component>> unstarted_;
     std::vector<Handle<Object>> doomed_;
     // Destroyed, but kept until the end of the frame for the sake of plain pointers on the stack.
