@@ -93,7 +93,7 @@ void Animator::OnDisable() {
     for (auto& [index, layer] : layers_) layer.stale = true;
 }
 
-void Animator::AdvanceAnimation(float seconds) {
+bool Animator::AdvanceAnimation(float seconds) {
     for (auto& [index, layer] : layers_) {
         // A copy, because the clip's calls may play another state.
         const auto playback = layer.playback;
@@ -105,6 +105,8 @@ void Animator::AdvanceAnimation(float seconds) {
             Play(state.next, index);
         }
     }
+    // An animator stays in the motion step for as long as it lives.
+    return true;
 }
 
 void Animator::NotifyBehaviours(int layer,

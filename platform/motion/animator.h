@@ -83,7 +83,7 @@ private:
     };
 
     void PlayOnFirstLayer(std::string_view state) { Play(state); }
-    void AdvanceAnimation(float seconds) override;
+    bool AdvanceAnimation(float seconds) override;
     void NotifyBehaviours(int layer, void (AnimatorStateBehaviour::*hook)(Animator&, const AnimatorStateInfo&, int));
 
     std::map<std::string, AnimatorState, std::less<>> states_;

@@ -37,14 +37,20 @@ bool ClipPlayer::IsPlaying(std::string_view name) const {
 }
 
 void ClipPlayer::OnEnable() {
-    if (autoPlay_) Play();
+    if (autoPlay_) {
+        Play();
+    } else if (IsPlaying()) {
+        PerRun<MotionSystem>().Add(*this);  // A loop goes on.
+    }
 }
 
-void ClipPlayer::AdvanceAnimation(float seconds) {
-    // Nobody sees a hidden loop, and it has no end to reach.
-    if (!IsPlaying() || (playback_->GetClip().IsLooping() && !IsActiveAndEnabled())) return;
+bool ClipPlayer::AdvanceAnimation(float seconds) {
+    // Once it is over, only `PlayFrom` gives it more to do. Nobody sees a hidden loop, and it has no end to reach:
+    // it waits to be enabled.
+    if (!IsPlaying() || (playback_->GetClip().IsLooping() && !IsActiveAndEnabled())) return false;
     // A copy, because the clip's calls may start another.
     std::shared_ptr(playback_)->Advance(seconds * speed_);
+    return IsPlaying();
 }
 
 }  // namespace platform

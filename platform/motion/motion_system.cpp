@@ -38,8 +38,15 @@ void MotionSystem::Add(std::shared_ptr<TweenState> tween) {
 }
 
 void MotionSystem::Add(IAnimated& animated) {
-    std::vector<Handle<IAnimated>>& list = LaneOf(&animated).animated;
-    if (std::ranges::find(list, &animated, &Handle<IAnimated>::Get) == list.end()) list.emplace_back(&animated);
+    Lane& lane = LaneOf(&animated);
+    const auto found =
+        std::ranges::find_if(lane.animated, [&](const Animated& entry) { return entry.animated.Get() == &animated; });
+    if (found != lane.animated.end()) {
+        found->isAsleep = false;
+    } else {
+        lane.animated.push_back({.animated = &animated});
+        lane.hasNew = true;
+    }
 }
 
 void MotionSystem::KillTweensOf(const Object& owner, bool complete) {
@@ -67,10 +74,17 @@ void MotionSystem::Advance() {
     DropSpent(lane.tweens);
 
     for (std::size_t i = 0, count = lane.animated.size(); i < count; ++i) {
-        IAnimated* const animated = lane.animated[i];
-        if (animated) console::RunGuarded([&] { animated->AdvanceAnimation(Time().Delta()); });
+        if (lane.animated[i].isAsleep) continue;
+        IAnimated* const animated = lane.animated[i].animated;
+        if (!animated) continue;
+        bool isBusy = true;
+        console::RunGuarded([&] { isBusy = animated->AdvanceAnimation(Time().Delta()); });
+        if (!isBusy) lane.animated[i].isAsleep = true;
     }
-    std::erase_if(lane.animated, [](const auto& animated) { return !animated; });
+    // Those asleep are let be, but for a look now and then, so that the list does not grow without end.
+    const bool isWeeding = std::exchange(lane.hasNew, false);
+    std::erase_if(lane.animated,
+                  [isWeeding](const Animated& entry) { return (isWeeding || !entry.isAsleep) && !entry.animated; });
 }
 
 }  // namespace platform

@@ -14,7 +14,8 @@ class TweenState;
 /// A component that the motion step moves on, whether its node is shown or not.
 class IAnimated : public virtual Object {
 public:
-    virtual void AdvanceAnimation(float seconds) = 0;
+    /// False when it has nothing to do until it is added again: till then the motion step passes it by.
+    virtual bool AdvanceAnimation(float seconds) = 0;
 };
 
 /// The frame's motion step of the current layer: its tweens in the order of their start, then its clip players and
@@ -22,16 +23,23 @@ public:
 class MotionSystem {
 public:
     void Add(std::shared_ptr<TweenState> tween);
-    /// For as long as it lives. Adding it again changes nothing.
+    /// For as long as it lives. Adding it again keeps its place, and wakes it if it has nothing to do.
     void Add(IAnimated& animated);
 
     void KillTweensOf(const Object& owner, bool complete);
     void Advance();
 
 private:
+    struct Animated {
+        Handle<IAnimated> animated;
+        bool isAsleep = false;
+    };
+
     struct Lane {
         std::vector<std::shared_ptr<TweenState>> tweens;
-        std::vector<Handle<IAnimated>> animated;
+        std::vector<Animated> animated;
+        /// Whether one was added since the list was last cleared of the destroyed, asleep ones included.
+        bool hasNew = false;
     };
 
     Lane& LaneOf(const Object* owner);

@@ -124,6 +124,48 @@ TEST_F(MotionTest, AClipBlendsAndMakesItsCallsOnAHiddenNode) {
     EXPECT_THAT(Probe::TakeJournal(), ElementsAre("n end"));
 }
 
+TEST_F(MotionTest, AClipPlayerThatHasFinishedPlaysAgainInItsPlace) {
+    WriteAsset("Tick.json", R"({"length": 0.5, "events": [{"time": 0.25, "method": "Note", "args": ["tick"]}]})");
+    const auto build = [](const char* name) -> ClipPlayer& {
+        const Json json = Json::parse(R"({"components": {"Probe": {}, "ClipPlayer": {"clips": ["Tick"]}}})");
+        return Template(Assets(), name, json).Instantiate().RequireComponent<ClipPlayer>();
+    };
+    ClipPlayer& first = build("first");
+    ClipPlayer& second = build("second");
+    Step();
+    Probe::TakeJournal();
+    first.Play();
+    Wait(1);
+    EXPECT_THAT(Probe::TakeJournal(), ElementsAre("first tick"));
+
+    // The first one to play makes its calls first, also when another started in between.
+    second.Play();
+    first.Play();
+    Wait(0.5);
+    EXPECT_THAT(Probe::TakeJournal(), ElementsAre("first tick", "second tick"));
+    EXPECT_FALSE(first.IsPlaying());
+}
+
+TEST_F(MotionTest, AHiddenLoopStandsStillTillShown) {
+    WriteAsset("Spin.json",
+               R"({"length": 0.5, "loop": true, "events": [{"time": 0.25, "method": "Note", "args": ["tick"]}]})");
+    Node& node = Build(R"({"components": {"Probe": {}, "ClipPlayer": {"clips": ["Spin"]}}})");
+    Step();
+    Probe::TakeJournal();
+    node.RequireComponent<ClipPlayer>().Play();
+    Wait(0.4);
+    node.SetActive(false);
+    Wait(2);
+    EXPECT_THAT(Probe::TakeJournal(), ElementsAre("n tick", "n disable"));
+
+    // On from where it stood: its call is 0.35 s away.
+    node.SetActive(true);
+    Wait(0.3);
+    EXPECT_THAT(Probe::TakeJournal(), ElementsAre("n enable"));
+    Wait(0.1);
+    EXPECT_THAT(Probe::TakeJournal(), ElementsAre("n tick"));
+}
+
 TEST_F(MotionTest, AnAnimatorReportsItsStateAtOnceAndFollowsTriggers) {
     WriteAsset("Half.json", R"({"length": 0.5})");
     auto& animator = Build(R"({"components": {"Animator": {"states": {"Idle": {"initial": true},
