@@ -1,6 +1,7 @@
 #include "platform/tasks/scheduler.h"
 
 #include <iterator>
+#include <utility>
 
 #include "platform/base/console.h"
 
@@ -20,12 +21,14 @@ void Scheduler::Post(std::function<void()> job) {
 }
 
 void Scheduler::RunPostedJobs() {
-    std::vector<std::function<void()>> jobs;
+    std::vector<std::function<void()>> jobs = std::exchange(spareJobs_, {});
     {
         const std::scoped_lock lock(mutex_);
         jobs.swap(jobs_);
     }
     for (const auto& job : jobs) console::RunGuarded(job);
+    jobs.clear();
+    spareJobs_ = std::move(jobs);
 }
 
 bool Scheduler::Wait::Test() const {
@@ -46,18 +49,36 @@ bool Scheduler::Wait::Test() const {
 
 void Scheduler::TestWaits(Phase phase) {
     const std::size_t lane = lane_;
-    std::vector<Wait> waits;
+    // The spare list keeps its room from frame to frame; a nested call makes its own.
+    std::vector<Wait> waits = std::exchange(spareWaits_, {});
     {
         const std::scoped_lock lock(mutex_);
         waits.swap(WaitsOf(lane, phase));
     }
-    std::vector<Wait> unfinished;
-    for (Wait& wait : waits) {
-        if (!wait.Test()) unfinished.push_back(std::move(wait));
+    if (waits.empty()) {
+        spareWaits_ = std::move(waits);
+        return;
     }
-    const std::scoped_lock lock(mutex_);
-    std::vector<Wait>& kept = WaitsOf(lane, phase);
-    kept.insert(kept.begin(), std::move_iterator(unfinished.begin()), std::move_iterator(unfinished.end()));
+    // The unfinished move up in their order, and the finished go last, to be freed once all are tested.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < waits.size(); ++i) {
+        if (waits[i].Test()) continue;
+        if (kept != i) std::swap(waits[kept], waits[i]);
+        ++kept;
+    }
+    waits.erase(waits.begin() + static_cast<std::ptrdiff_t>(kept), waits.end());
+    {
+        const std::scoped_lock lock(mutex_);
+        // Before those added meanwhile, of which there are mostly none.
+        std::vector<Wait>& list = WaitsOf(lane, phase);
+        if (list.empty()) {
+            list.swap(waits);
+        } else {
+            list.insert(list.begin(), std::move_iterator(waits.begin()), std::move_iterator(waits.end()));
+        }
+    }
+    waits.clear();
+    spareWaits_ = std::move(waits);
 }
 
 void Scheduler::Shutdown() {

@@ -59,6 +59,9 @@ private:
     std::array<std::array<std::vector<Wait>, 2>, kLanes> waits_;
     std::size_t lane_ = 0;
     std::vector<std::function<void()>> jobs_;
+    // Emptied lists that the main thread keeps for their room.
+    std::vector<std::function<void()>> spareJobs_;
+    std::vector<Wait> spareWaits_;
     WorkerPool workers_;
 };
 
