@@ -18,7 +18,7 @@ void UIGmCtrl::OnStart() {
 }
 
 void UIGmCtrl::OnUpdate() {
-    const bool isShown = GMSetting::Instance()->GMEnable && !panel_->IsActive();
+    const bool isShown = GMSetting::IsGMEnabled() && !panel_->IsActive();
     btn_->GetNode().SetActive(isShown);
     if (isShown) GetNode().SetAsLastSibling();
 }

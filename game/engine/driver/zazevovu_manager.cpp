@@ -167,7 +167,7 @@ void ZazevovuManager::OnUpdate() {
         QK::Utils::SentToBack();
     }
 
-    if (GMSetting::Instance()->GMEnable && (IsAutoRun || IsRecodeAutoRun) && !IsPauseAutoRun) AutoFlopHandler();
+    if (GMSetting::IsGMEnabled() && (IsAutoRun || IsRecodeAutoRun) && !IsPauseAutoRun) AutoFlopHandler();
 }
 
 void ZazevovuManager::UpdateGameTime() {

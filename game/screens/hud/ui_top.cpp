@@ -40,19 +40,27 @@ void UITop::OnUpdate() {
     const GameScore* const score = driver ? driver->GetGameScore() : nullptr;
     if (!score) return;
 
-    scoreText_->SetText(Format("{0} {1}", scoreTitle_, score->Score));
-    timeText_->SetText(Format("{0} {1}", timeTitle_, score->TimeString()));
-    stepText_->SetText(Format("{0} {1}", stepTitle_, score->Step));
-    if (GMSetting::Instance()->GMEnable) {
+    Shown now{.score = score->Score, .seconds = score->Time, .moves = score->Step};
+    if (GMSetting::IsGMEnabled()) {
         const std::optional<Level>& level = driver->CurrentPlayLevel();
-        levelId_->SetText(Format("leveId:{0}", level ? std::to_string(level->Id) : ""));
+        now.levelId.emplace(level ? std::optional(level->Id) : std::nullopt);
     }
+    if (now == shown_) return;
+
+    scoreText_->SetText(Format("{0} {1}", scoreTitle_, now.score));
+    timeText_->SetText(Format("{0} {1}", timeTitle_, score->TimeString()));
+    stepText_->SetText(Format("{0} {1}", stepTitle_, now.moves));
+    if (const auto& levelId = now.levelId) {
+        levelId_->SetText(Format("leveId:{0}", *levelId ? std::to_string(**levelId) : ""));
+    }
+    shown_ = now;
 }
 
 void UITop::GetTitleText() {
     scoreTitle_ = Localize("menu.score");
     timeTitle_ = Localize("menu.time");
     stepTitle_ = Localize("menu.moves");
+    shown_.reset();
 }
 
 void UITop::ShowLeveId() {

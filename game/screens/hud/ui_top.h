@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/prelude.h"
@@ -23,6 +24,18 @@ protected:
     void OnUpdate() override;
 
 private:
+    /// What the texts are made of besides their labels, which change only in `GetTitleText`: the texts are formatted
+    /// again only when one of these or a label changes.
+    struct Shown {
+        int score = 0;
+        int seconds = 0;
+        int moves = 0;
+        /// None while developer mode is off; then the developer line is left as it is.
+        std::optional<std::optional<int>> levelId;
+
+        bool operator==(const Shown&) const = default;
+    };
+
     void GetTitleText();
     void ShowLeveId();
 
@@ -33,6 +46,8 @@ private:
     std::string scoreTitle_;
     std::string timeTitle_;
     std::string stepTitle_;
+    /// None until the texts are first formatted, and again after the labels change.
+    std::optional<Shown> shown_;
 };
 
 }  // namespace game

@@ -14,6 +14,10 @@ std::string KeyOf(GMSetting::Type type) {
     return std::string("setting_") + kNames[static_cast<int>(type)];
 }
 
+struct KnownInstance {
+    Handle<GMSetting> setting;
+};
+
 }  // namespace
 
 REFLECT(GMSetting) {
@@ -35,6 +39,12 @@ void GMSetting::SetBool(Type type, bool value) {
 
 void GMSetting::SetInt(Type type, int value) {
     QKPrefs::SetInt(KeyOf(type), value);
+}
+
+bool GMSetting::IsGMEnabled() {
+    Handle<GMSetting>& known = PerRun<KnownInstance>().setting;
+    if (!known) known = Instance();
+    return known->GMEnable;
 }
 
 bool GMSetting::GMEnableDefaultValue() {

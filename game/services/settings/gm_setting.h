@@ -41,6 +41,8 @@ public:
     static void SetBool(Type type, bool value);
     static void SetInt(Type type, int value);
     static bool GMEnableDefaultValue();
+    /// `Instance()->GMEnable`, for what asks every frame: the instance is looked up once a run. From the main thread.
+    static bool IsGMEnabled();
 
     void Init();
     /// Announces `UI_GMSettingChanged`, changed or not.

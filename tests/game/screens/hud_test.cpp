@@ -25,6 +25,42 @@ TEST_F(Hud, TheHeaderAndTheUndoButtonFollowAMove) {
     EXPECT_TRUE(IsShown("UndoButton/IdleIcon"));
 }
 
+TEST_F(Hud, TheHeaderFollowsEachChangeInTheFrameOfIt) {
+    const auto showsTheScore = [this]() -> testing::AssertionResult {
+        const GameScore& score = Score();
+        const std::string texts[] = {TextOf("Header/Score/Value"), TextOf("Header/Time/Value"),
+                                     TextOf("Header/Moves/Value")};
+        const std::string wanted[] = {Format("{0} {1}", Localize("menu.score"), score.Score),
+                                      Format("{0} {1}", Localize("menu.time"), score.TimeString()),
+                                      Format("{0} {1}", Localize("menu.moves"), score.Step)};
+        for (int i = 0; i < 3; ++i) {
+            if (texts[i] != wanted[i]) return testing::AssertionFailure() << texts[i] << " instead of " << wanted[i];
+        }
+        return testing::AssertionSuccess();
+    };
+    // Every frame of a while in which the clock ticks over twice.
+    const int startTime = Score().Time;
+    for (int frame = 0; Score().Time < startTime + 2; ++frame) {
+        ASSERT_LT(frame, 3 * 60);
+        Step();
+        ASSERT_TRUE(showsTheScore()) << "after " << Score().Time << " s";
+    }
+
+    I18NManager::Instance()->SetLanguage("German");
+    GameScore& score = Score();
+    score.Set(score.Score + 25, score.Time, score.Step + 1, false);
+    Step();
+    EXPECT_TRUE(showsTheScore());
+    EXPECT_EQ(TextOf("Header/Time/Value"), "Zeit " + Score().TimeString());
+
+    score.Set(score.Score, 3600 + 59, score.Step, false);
+    Step();
+    EXPECT_EQ(TextOf("Header/Time/Value"), "Zeit 01:00:59");
+    I18NManager::Instance()->SetLanguage("English");
+    Step();
+    EXPECT_TRUE(showsTheScore());
+}
+
 TEST_F(Hud, CountersFollowThePlayer) {
     EXPECT_EQ(TextOf("WandButton/Count"), "3");
     Player().SetMagicCount(-3, true);
