@@ -11,6 +11,13 @@
 #include "platform/ui/stage.h"
 
 namespace platform {
+namespace {
+
+/// The driver may paint the first frames after a resize into buffers of the old size, which it replaces only once it
+/// has presented one; those frames are painted whole again after it.
+constexpr int kWholePicturesAfterResize = 3;
+
+}  // namespace
 
 MainLoop::MainLoop(Display& display, Runtime& runtime)
     : display_(display), runtime_(runtime), renderer_(display.PresentsParts()) {
@@ -30,7 +37,7 @@ void MainLoop::Run() {
         for (const input::Event& event : TakeEvents()) Handle(event);
 
         IsHostPaused() ? idled.Raise() : RunFrame();
-        if (!isMinimized_ && (!IsHostPaused() || needsRepaint_)) DrawIfChanged();
+        if (!isMinimized_ && (!IsHostPaused() || wholePicturesDue_ > 0)) DrawIfChanged();
     }
     SetAppPaused(runtime_, true);
     runtime_.Quit();
@@ -54,15 +61,15 @@ void MainLoop::Handle(const input::Event& event) {
         },
         [this](const input::Minimize& minimize) {
             isMinimized_ = minimize.isMinimized;
-            needsRepaint_ = true;
+            RepaintWhole(1);
             UpdatePause();
         },
         [this](const input::Resize&) {
             CurrentStage().SetDeviceScale(display_.GetLetterbox().Scale());
             UpdateLayout();  // The canvas passes the new scale on to the atlases.
-            needsRepaint_ = true;
+            RepaintWhole(kWholePicturesAfterResize);
         },
-        [this](const input::Expose&) { needsRepaint_ = true; },
+        [this](const input::Expose&) { RepaintWhole(1); },
         [](const input::Quit&) { RequestQuit(); },
         deliver,
     };
@@ -74,7 +81,11 @@ void MainLoop::UpdatePause() {
     if (paused == IsHostPaused()) return;
     SetAppPaused(runtime_, paused);
     lastFrame_ = nextFrame_ = Clock::now();
-    if (!paused) needsRepaint_ = true;
+    if (!paused) RepaintWhole(1);
+}
+
+void MainLoop::RepaintWhole(int frames) {
+    wholePicturesDue_ = std::max(wholePicturesDue_, frames);
 }
 
 void MainLoop::RunFrame() {
@@ -89,7 +100,8 @@ void MainLoop::RunFrame() {
 void MainLoop::DrawIfChanged() {
     // An unmarked scene is not even walked. A resize, an expose and a return from a pause repaint it all regardless,
     // so that a change that was missed cannot stay on the screen.
-    const bool isWhole = std::exchange(needsRepaint_, false);
+    const bool isWhole = wholePicturesDue_ > 0;
+    if (isWhole) --wholePicturesDue_;
     if (!drawn_.TakeChange() && !isWhole) return;
     CurrentStage().Draw(next_);
     if (!isWhole && next_ == shown_) return;

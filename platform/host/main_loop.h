@@ -32,6 +32,8 @@ private:
 
     void Handle(const input::Event& event);
     void UpdatePause();
+    /// Paints the whole picture in this many frames to come, the next one among them.
+    void RepaintWhole(int frames);
     void RunFrame();
     void DrawIfChanged();
     /// Waits for the next frame, or while paused for an event.
@@ -47,7 +49,8 @@ private:
     Clock::time_point nextFrame_;
     bool hasFocus_ = true;
     bool isMinimized_ = false;
-    bool needsRepaint_ = true;
+    /// How many of the next frames are painted whole, however little changed.
+    int wholePicturesDue_ = 1;
     bool takesText_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "tests/desktop/desktop.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <regex>
 #include <thread>
 
@@ -122,6 +123,10 @@ void Desktop::HideWindow() const {
     Xdotool("search --name Zazevovu windowunmap");
 }
 
+void Desktop::ResizeWindow(PixelSize size) const {
+    Xdotool(fmt::format("search --name Zazevovu windowsize {} {}", size.width, size.height));
+}
+
 Bitmap Desktop::Screen() const {
     const std::string file = ReadFile(folder_.Path() / kScreenFile).value_or("");
     if (file.size() < kWordCount * 4 || ReadWord(file, kBitsPerPixel) != 32 || ReadWord(file, kByteOrder) != 0) {
@@ -161,6 +166,20 @@ Desktop::Store Desktop::ReadStore() const {
         store[row.GetText("key")] = row["value"];
     }
     return store;
+}
+
+int CountDifferences(const Bitmap& a, const Bitmap& b, int firstRow) {
+    if (a.Size() != b.Size()) return a.Width() * a.Height();
+    const auto far = [](std::uint8_t u, std::uint8_t v) { return std::abs(u - v) > 2; };
+    int count = 0;
+    for (int y = std::max(firstRow, 0); y < a.Height(); ++y) {
+        for (int x = 0; x < a.Width(); ++x) {
+            const Rgba p = a.At(x, y);
+            const Rgba q = b.At(x, y);
+            if (far(p.r, q.r) || far(p.g, q.g) || far(p.b, q.b)) ++count;
+        }
+    }
+    return count;
 }
 
 }  // namespace test

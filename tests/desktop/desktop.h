@@ -40,6 +40,7 @@ public:
 
     void Click(platform::Vec2 point) const;
     void HideWindow() const;
+    void ResizeWindow(platform::PixelSize size) const;
 
     /// What the server shows now, the top row first. The game's window, at its default size, fills it.
     platform::Bitmap Screen() const;
@@ -60,5 +61,8 @@ private:
     std::string display_;
     std::optional<Process> game_;
 };
+
+/// How many pixels of the rows from `firstRow` on differ by more than rounding; all of them if the sizes differ.
+int CountDifferences(const platform::Bitmap& a, const platform::Bitmap& b, int firstRow = 0);
 
 }  // namespace test

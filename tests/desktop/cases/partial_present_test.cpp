@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include <gmock/gmock.h>
 
 #include "platform/host/display.h"
@@ -17,19 +15,6 @@ constexpr Color kFelt{0.1F, 0.4F, 0.2F, 1};
 constexpr Color kRed{1, 0, 0, 1};
 constexpr Color kGold{0.9F, 0.7F, 0.2F, 1};
 constexpr auto kPatience = 20s;
-
-/// How many pixels differ by more than rounding.
-int CountDifferences(const Bitmap& a, const Bitmap& b) {
-    if (a.Size() != b.Size()) return a.Width() * a.Height();
-    int count = 0;
-    for (std::size_t i = 0; i < a.Pixels().size(); ++i) {
-        const Rgba p = a.Pixels()[i];
-        const Rgba q = b.Pixels()[i];
-        const auto far = [](std::uint8_t u, std::uint8_t v) { return std::abs(u - v) > 2; };
-        if (far(p.r, q.r) || far(p.g, q.g) || far(p.b, q.b)) ++count;
-    }
-    return count;
-}
 
 /// A window of this process on the desktop's server, which it fills.
 class PartialPresentTest : public testing::Test {
