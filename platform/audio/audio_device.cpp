@@ -88,6 +88,10 @@ bool AudioDevice::IsMixing() const {
     return mixer_ && mixer_->IsDeviceRunning();
 }
 
+bool AudioDevice::HasDeviceOpen() const {
+    return mixer_ && mixer_->IsDeviceOpen();
+}
+
 void AudioDevice::Advance(double seconds) {
     if (mixer_) mixer_->Advance(seconds);
     // The mixer is not told of the end: it runs a little behind, and finishes the sound by itself.

@@ -56,6 +56,8 @@ public:
     void SetAppPaused(bool paused);
     /// Whether the sound device's thread is mixing. False without a device.
     bool IsMixing() const;
+    /// Whether the sound device is open, when its thread wakes even if it does not mix.
+    bool HasDeviceOpen() const;
 
     /// Raised for each clip that starts, heard or not.
     Event<const SoundClip&, const VoiceSettings&> played;

@@ -81,6 +81,7 @@ void Mixer::SetUpOpenDevice() {
 
 bool Mixer::EnsureOpen() {
     if (isOpen_) return true;
+    AwaitClosing();
     if (!OpenMix()) {
         console::Warning(fmt::format("The sound device does not open again ({})", SDL_GetError()));
         return false;
@@ -90,10 +91,21 @@ bool Mixer::EnsureOpen() {
 }
 
 void Mixer::Close() {
-    Mix_CloseAudio();
+    // A device that may still stop itself would be asked to while it closes.
+    SDL_LockAudioDevice(device_.id);
+    device_.stopsAtSilence = false;
+    SDL_UnlockAudioDevice(device_.id);
+    Mix_SetPostMix(nullptr, nullptr);
     tagsByChannel_.clear();
     isOpen_ = false;
     device_.isRunning = false;
+    // A sound server lets the device go only once what it holds has played, which takes from a few milliseconds to
+    // seconds: the frames go on meanwhile. Nothing else of the mixer is touched until it is done.
+    closing_ = std::thread(Mix_CloseAudio);
+}
+
+void Mixer::AwaitClosing() {
+    if (closing_.joinable()) closing_.join();
 }
 
 void Mixer::AfterMix(void* shared, std::uint8_t* bytes, int count) {
@@ -112,6 +124,7 @@ void Mixer::AfterMix(void* shared, std::uint8_t* bytes, int count) {
 }
 
 Mixer::~Mixer() {
+    AwaitClosing();
     if (isOpen_) Mix_SetPostMix(nullptr, nullptr);
     chunks_.clear();
     if (isOpen_) Mix_CloseAudio();
@@ -149,7 +162,12 @@ void Mixer::Start(Tag tag, const SoundClipPtr& clip, float volume, bool loop) {
 }
 
 void Mixer::Advance(double seconds) {
-    if (!isOpen_ || isHeld_) return;
+    if (!isOpen_) return;
+    if (isHeld_) {
+        // The device stopped at the silence after what played on into the hold, which has left it since.
+        if (!device_.isRunning && Mix_Playing(-1) == 0) Close();
+        return;
+    }
     silentSeconds_ = Mix_Playing(-1) > 0 ? 0 : silentSeconds_ + seconds;
     if (silentSeconds_ >= kSilenceBeforeClose) Close();
 }

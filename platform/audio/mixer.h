@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <thread>
 
 #include "platform/audio/sound_clip.h"
 
@@ -38,11 +39,12 @@ public:
 
     /// The device's thread runs even in silence, and even when it is paused, so the device closes once nothing has
     /// played for a moment, and at once when the app holds it with nothing playing. What still plays when the app holds
-    /// it is never cut off: the device pauses at the first silent buffer. The next sound opens or resumes the device
-    /// before it begins, and is heard from its start.
+    /// it is never cut off: the device pauses at the first silent buffer, and closes at the next call once nothing
+    /// plays. The next sound opens or resumes the device before it begins, and is heard from its start.
     void Advance(double seconds);
     void SetHeld(bool held);
     bool IsDeviceRunning() const { return isOpen_ && device_.isRunning; }
+    bool IsDeviceOpen() const { return isOpen_; }
 
 private:
     /// What the audio thread shares.
@@ -57,12 +59,15 @@ private:
     std::optional<int> ChannelOf(Tag tag) const;
     void SetUpOpenDevice();
     bool EnsureOpen();
+    /// Closes the device on a thread of its own.
     void Close();
+    void AwaitClosing();
     void Resume();
     static void AfterMix(void* device, std::uint8_t* bytes, int count);
 
     Device device_;
     bool isOpen_ = false;
+    std::thread closing_;
     bool isHeld_ = false;
     double silentSeconds_ = 0;
     std::map<SoundClipPtr, std::shared_ptr<Mix_Chunk>> chunks_;

@@ -6,6 +6,7 @@
 #include "platform/base/console.h"
 #include "platform/base/overloaded.h"
 #include "platform/host/frame.h"
+#include "platform/host/services.h"
 #include "platform/input/event_system.h"
 #include "platform/ui/layout/layout.h"
 #include "platform/ui/stage.h"
@@ -36,7 +37,7 @@ void MainLoop::Run() {
     while (!runtime_.IsQuitRequested()) {
         for (const input::Event& event : TakeEvents()) Handle(event);
 
-        IsHostPaused() ? idled.Raise() : RunFrame();
+        IsHostPaused() ? Idle() : RunFrame();
         if (!isMinimized_ && (!IsHostPaused() || wholePicturesDue_ > 0)) DrawIfChanged();
     }
     SetAppPaused(runtime_, true);
@@ -86,6 +87,12 @@ void MainLoop::UpdatePause() {
 
 void MainLoop::RepaintWhole(int frames) {
     wholePicturesDue_ = std::max(wholePicturesDue_, frames);
+}
+
+void MainLoop::Idle() {
+    // What played on into the pause has its sound device closed once it has ended.
+    Audio().Advance(0);
+    idled.Raise();
 }
 
 void MainLoop::RunFrame() {

@@ -34,6 +34,8 @@ private:
     void UpdatePause();
     /// Paints the whole picture in this many frames to come, the next one among them.
     void RepaintWhole(int frames);
+    /// What a paused loop does instead of a frame.
+    void Idle();
     void RunFrame();
     void DrawIfChanged();
     /// Waits for the next frame, or while paused for an event.

@@ -110,6 +110,17 @@ TEST(AudioDevice, StopsMixingInSilenceAndWhilePausedAndStartsAgainForTheNextSoun
     EXPECT_FALSE(audio.IsMixing());
     audio.Play(Hum());
     EXPECT_TRUE(microphone.WaitFor(kLevel));
+
+    // What plays on into a pause leaves the device stopped, and closed once it has ended.
+    audio.SetAppPaused(true);
+    EXPECT_TRUE(microphone.WaitFor(0));
+    EXPECT_TRUE(StopsMixing(audio));
+    EXPECT_TRUE(audio.HasDeviceOpen());
+    audio.Advance(0);
+    EXPECT_FALSE(audio.HasDeviceOpen());
+    audio.SetAppPaused(false);
+    audio.Play(Hum());
+    EXPECT_TRUE(microphone.WaitFor(kLevel));
 }
 
 TEST(AudioSource, ResumesAfterAPauseAndEndsWithItsClip) {
