@@ -43,7 +43,7 @@ void NoLoopScrollView::Remove(IView* child) {
     auto* const item = dynamic_cast<ScrollViewItem*>(child);
     if (!item) {
         ViewUtils::RemoveChild(this, child);
-    } else if (pool_ && !item->IsTemplate && !item->IsPooled) {
+    } else if (pool_ && !item->IsTemplate && !item->IsPooled()) {
         Release(*item);
         item->GetNode().SetActive(false);
         std::erase(used_, item);
@@ -105,7 +105,7 @@ void NoLoopScrollView::RemoveAllChildren() {
 void NoLoopScrollView::GetOrCreate(ScrollViewItem::Record record) {
     ScrollViewItem& item = pool_->Get(std::move(record), Content());
     Node& node = item.GetNode();
-    item.IsPooled = false;
+    item.SetPooled(false);
     node.SetSiblingIndex(NextPlace());
     node.SetActive(true);
 
@@ -125,7 +125,7 @@ int NoLoopScrollView::NextPlace() const {
 void NoLoopScrollView::Release(ScrollViewItem& item) {
     item.SetUIWithValue({});
     item.SetVisible(false);
-    item.IsPooled = true;
+    item.SetPooled(true);
     pool_->Put(item);
 }
 

@@ -139,7 +139,7 @@ std::vector<ScrollViewItem*> Pager::Pages() const {
     const Node* const content = ScrollRect().Content();
     if (!content) return {};
     std::vector<ScrollViewItem*> pages = content->GetComponentsInChildren<ScrollViewItem>();
-    std::erase_if(pages, [](const ScrollViewItem* item) { return item->IsTemplate || item->IsPooled; });
+    std::erase_if(pages, [](const ScrollViewItem* item) { return item->IsTemplate || item->IsPooled(); });
     return pages;
 }
 

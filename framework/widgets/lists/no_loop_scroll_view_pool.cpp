@@ -37,7 +37,7 @@ ScrollViewItem& NoLoopScrollViewPool::Get(ScrollViewItem::Record record, Node* p
     if (parent) item.GetNode().SetParent(parent);
     item.SetViewData(std::move(record));
     item.SetVisible(true);
-    item.IsPooled = false;
+    item.SetPooled(false);
     return item;
 }
 

@@ -90,7 +90,7 @@ Toggle* ScrollViewItem::GetToggleCom() const {
 }
 
 void ScrollViewItem::Modify(UiState& state) {
-    if (IsPooled) state.hittable = false;
+    if (isPooled_) state.hittable = false;
 }
 
 void ScrollViewItem::OnCreate() {

@@ -5,6 +5,7 @@
 #include "framework/core/view/view_component.h"
 #include "framework/views/data/view_list_item_data.h"
 #include "framework/widgets/selection/list_item.h"
+#include "platform/base/scene_changes.h"
 #include "platform/ui/ui_component.h"
 
 namespace platform {
@@ -71,7 +72,7 @@ public:
 
     void BeforePain() final { OnBeforePain(); }
     void BeforeDestroy() final { OnBeforeDestroy(); }
-    bool IgnoresLayout() const override { return IsPooled; }
+    bool IgnoresLayout() const override { return isPooled_; }
     void Modify(UiState& state) override;
 
     /// False for a button item, true for a toggle item.
@@ -83,7 +84,8 @@ public:
     /// Whether the next application loop repaints.
     bool Dirt = true;
     /// Its list has put it aside. It may stay among the entries, but takes no room there and catches no pointer.
-    bool IsPooled = false;
+    bool IsPooled() const { return isPooled_; }
+    void SetPooled(bool pooled) { platform::AssignAndMark(isPooled_, pooled); }
     /// Set by a `LoopScrollView`.
     Handle<ScrollViewRow> LoopScrollViewRow;
 
@@ -119,6 +121,7 @@ private:
 
     Record data_;
     bool alive_ = true;
+    bool isPooled_ = false;
     RoutineHandle startUp_;
     RoutineHandle firstPaint_;
     Subscription recordChanges_;

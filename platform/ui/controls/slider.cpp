@@ -32,9 +32,8 @@ void Slider::SetValue(float value) {
 
 void Slider::SetRange(float min, float max) {
     value_ = Value();
-    minValue_ = min;
-    maxValue_ = max;
-    SceneChanges::Mark();
+    AssignAndMark(minValue_, min);
+    AssignAndMark(maxValue_, max);
     if (const float former = std::exchange(value_, Value()); value_ != former) onValueChanged.Raise(value_);
 }
 
