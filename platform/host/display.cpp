@@ -201,15 +201,16 @@ struct Display::Window {
         mayHoldRequests = true;
     }
 
-    /// Takes in what comes until that time, without ending the wait for it. A time that has passed already still
-    /// looks at the connection.
-    void AwaitEvents(Clock::time_point time) {
+    /// Takes in what comes until `latest`, or once something has come until `soonest`, without ending the wait
+    /// earlier. A time that has passed already still looks at the connection.
+    void AwaitEvents(Clock::time_point soonest, Clock::time_point latest) {
         if (std::exchange(mayHoldEvents, false)) Pump(false);
+        const auto end = [&] { return translator.HasEvents() ? std::min(soonest, latest) : latest; };
         // Whether Xlib's queue is known to be empty, because nothing has read the connection since it was.
         bool isQueueEmpty = false;
         for (;;) {
             SendRequests();
-            const Clock::duration left = std::max(time - Clock::now(), Clock::duration());
+            const Clock::duration left = std::max(end() - Clock::now(), Clock::duration());
             const Wake wake = connection->HoldsEvents() ? Wake::Queued : WaitToRead(connection->Descriptor(), left);
             isQueueEmpty = wake == Wake::AtTime;
             if (isQueueEmpty) break;
@@ -218,10 +219,10 @@ struct Display::Window {
             // A lost connection stays readable until Xlib reports it in its own way, and what SDL leaves in Xlib's
             // queue it takes with the frame. Watching on would only spin.
             if (wake == Wake::Fault || (wake == Wake::Queued && connection->HoldsEvents())) {
-                std::this_thread::sleep_until(time);
+                std::this_thread::sleep_until(end());
                 break;
             }
-            if (Clock::now() >= time) break;
+            if (Clock::now() >= end()) break;
         }
         if ((!isQueueEmpty && connection->HoldsEvents()) || MayHaveEvents()) Pump(false);
         SendRequests();
@@ -287,11 +288,15 @@ std::vector<input::Event> Display::PollEvents(std::chrono::milliseconds timeout)
 }
 
 std::vector<input::Event> Display::TakeEventsAt(Clock::time_point time) {
+    return TakeEventsBetween(time, time);
+}
+
+std::vector<input::Event> Display::TakeEventsBetween(Clock::time_point soonest, Clock::time_point latest) {
     if (!window_->connection) {
-        std::this_thread::sleep_until(time);
+        std::this_thread::sleep_until(soonest);
         return PollEvents();
     }
-    window_->AwaitEvents(time);
+    window_->AwaitEvents(soonest, latest);
     return window_->translator.Take();
 }
 

@@ -46,6 +46,10 @@ public:
     /// in as it comes, and does not end the wait. On X11 SDL is asked for events only when some may have come, which
     /// a frame in which nothing happens spares, and at least every `kLongestUnasked`.
     std::vector<input::Event> TakeEventsAt(std::chrono::steady_clock::time_point time);
+    /// The same, but once something has happened the wait ends at `soonest`, or at once after it. Where the wait
+    /// cannot watch the window system it ends at `soonest`.
+    std::vector<input::Event> TakeEventsBetween(std::chrono::steady_clock::time_point soonest,
+                                                std::chrono::steady_clock::time_point latest);
 
     /// SDL turns SIGINT and SIGTERM into a request to quit only while it is asked for events, and a signal that
     /// another thread receives does not end a wait.

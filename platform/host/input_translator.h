@@ -22,6 +22,7 @@ public:
 
     /// The events since the last call.
     std::vector<input::Event> Take();
+    bool HasEvents() const { return !events_.empty(); }
 
 private:
     void TranslateWindow(const SDL_Event& event);

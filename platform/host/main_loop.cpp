@@ -18,6 +18,10 @@ namespace {
 /// has presented one; those frames are painted whole again after it.
 constexpr int kWholePicturesAfterResize = 3;
 
+/// While nothing changes, the frames of up to this many beats run together at one wake, each for its own beat: to an
+/// idle window a wake costs more than its frames. Whatever the window system brings ends the wait at the next beat.
+constexpr int kIdleBeatsPerWake = 4;
+
 }  // namespace
 
 MainLoop::MainLoop(Display& display, Runtime& runtime)
@@ -28,17 +32,24 @@ MainLoop::MainLoop(Display& display, Runtime& runtime)
 void MainLoop::Run() {
     lastFrame_ = nextFrame_ = Clock::now();
     // Even an app that starts without the focus shows its first picture.
-    RunFrame();
+    RunFrame(Clock::now());
     DrawIfChanged();
     console::Info("The first frame is up");
     firstFrameShown.Raise();
 
     // A screen of the front layer pauses the app but not the frames, in which it goes on by itself.
     while (!runtime_.IsQuitRequested()) {
-        for (const input::Event& event : TakeEvents()) Handle(event);
+        const std::vector<input::Event> events = TakeEvents();
+        for (const input::Event& event : events) Handle(event);
 
-        IsHostPaused() ? Idle() : RunFrame();
+        if (IsHostPaused()) {
+            Idle();
+        } else {
+            RunDueFrames();
+        }
         if (!isMinimized_ && (!IsHostPaused() || wholePicturesDue_ > 0)) DrawIfChanged();
+        // The input method speaks over another channel than the window system, which the wait watches.
+        isIdle_ = events.empty() && !quiet_.TakeChange() && wholePicturesDue_ == 0 && !takesText_;
     }
     SetAppPaused(runtime_, true);
     runtime_.Quit();
@@ -95,9 +106,17 @@ void MainLoop::Idle() {
     idled.Raise();
 }
 
-void MainLoop::RunFrame() {
-    const Clock::time_point now = Clock::now();
-    AdvanceFrame(runtime_, std::chrono::duration<double>(now - std::exchange(lastFrame_, now)).count());
+void MainLoop::RunDueFrames() {
+    const Clock::duration period = FramePeriod();
+    for (int i = 1; i < dueFrames_ && !IsHostPaused() && !runtime_.IsQuitRequested(); ++i) {
+        RunFrame(nextFrame_ - period * (dueFrames_ - i));
+    }
+    if (!IsHostPaused()) RunFrame(Clock::now());
+}
+
+void MainLoop::RunFrame(Clock::time_point beat) {
+    beat = std::max(beat, lastFrame_);
+    AdvanceFrame(runtime_, std::chrono::duration<double>(beat - std::exchange(lastFrame_, beat)).count());
 
     const bool takesText = Input().Focus() != nullptr;
     if (std::exchange(takesText_, takesText) != takesText) display_.SetTextInput(takesText);
@@ -123,9 +142,21 @@ std::vector<input::Event> MainLoop::TakeEvents() {
     if (IsHostPaused()) return display_.PollEvents(Display::kLongestUnasked);
 
     // A late frame moves the beat; the next ones do not hurry to catch up.
-    const auto period = Clock::duration(std::chrono::seconds(1)) / Time().TargetFrameRate();
+    const Clock::duration period = FramePeriod();
     nextFrame_ = std::max(nextFrame_ + period, Clock::now());
-    return display_.TakeEventsAt(nextFrame_);
+    dueFrames_ = 1;
+    if (!isIdle_) return display_.TakeEventsAt(nextFrame_);
+
+    const Clock::time_point first = nextFrame_;
+    std::vector<input::Event> events = display_.TakeEventsBetween(first, first + period * (kIdleBeatsPerWake - 1));
+    dueFrames_ =
+        1 + static_cast<int>(std::clamp<Clock::rep>((Clock::now() - first) / period, 0, kIdleBeatsPerWake - 1));
+    nextFrame_ = first + period * (dueFrames_ - 1);
+    return events;
+}
+
+MainLoop::Clock::duration MainLoop::FramePeriod() {
+    return Clock::duration(std::chrono::seconds(1)) / Time().TargetFrameRate();
 }
 
 }  // namespace platform

@@ -12,8 +12,9 @@
 namespace platform {
 
 /// Runs frames in a window at the target rate, and draws those in which the scene was marked as changed and that
-/// differ from the one before. While the window is minimised or has no focus it only waits; while the front layer
-/// pauses the app, frames run on.
+/// differ from the one before. While nothing changes and nothing comes, the frames of a few beats run at one wake,
+/// each for its own beat. While the window is minimised or has no focus it only waits; while the front layer pauses
+/// the app, frames run on.
 class MainLoop {
 public:
     MainLoop(Display& display, Runtime& runtime);
@@ -36,7 +37,10 @@ private:
     void RepaintWhole(int frames);
     /// What a paused loop does instead of a frame.
     void Idle();
-    void RunFrame();
+    /// The frames of the beats that have come since the last, the last of them for now.
+    void RunDueFrames();
+    void RunFrame(Clock::time_point beat);
+    static Clock::duration FramePeriod();
     void DrawIfChanged();
     /// Waits for the next frame, or while paused for an event.
     std::vector<input::Event> TakeEvents();
@@ -47,6 +51,11 @@ private:
     DrawList shown_;
     DrawList next_;
     ChangeWatch drawn_;
+    /// Whether anything changed in the last round of frames.
+    ChangeWatch quiet_;
+    /// Whether the last round of frames changed nothing and took no event, so that the next may run several.
+    bool isIdle_ = false;
+    int dueFrames_ = 1;
     Clock::time_point lastFrame_;
     Clock::time_point nextFrame_;
     bool hasFocus_ = true;

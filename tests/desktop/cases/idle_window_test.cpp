@@ -14,6 +14,7 @@
 #include "platform/reflection/reflect.h"
 #include "platform/scene/node.h"
 #include "platform/storage/preference_store.h"
+#include "platform/time/frame_clock.h"
 #include "tests/desktop/desktop.h"
 #include "tests/support/folders.h"
 
@@ -72,6 +73,71 @@ TEST(IdleWindow, AClickAfterALongIdleComesWithTheNextFrame) {
         desktop.Click({270, 480});
         EXPECT_THAT(nextFrame(), Contains(down));
     }
+}
+
+// An idle window sleeps through a few beats, but what comes meanwhile ends the wait at the first of them.
+TEST(IdleWindow, AClickEndsALongWaitAtItsSoonestTime) {
+    const Desktop desktop;
+    const Variables variables{desktop.DisplayVariable(), "SDL_VIDEODRIVER=x11"};
+    Display display({.title = "Idle", .size = PixelSize{540, 960}});
+    const auto down = VariantWith<input::Pointer>(Field(&input::Pointer::phase, input::Pointer::Phase::Down));
+    display.TakeEventsAt(Clock::now() + 300ms);
+
+    const Clock::time_point start = Clock::now();
+    EXPECT_THAT(display.TakeEventsBetween(start + kFramePeriod, start + 400ms), testing::IsEmpty());
+    EXPECT_GE(Clock::now(), start + 400ms) << "with nothing to take the wait lasts to its end";
+
+    std::jthread clicker([&desktop] {
+        std::this_thread::sleep_for(100ms);
+        desktop.Click({270, 480});
+    });
+    const Clock::time_point again = Clock::now();
+    EXPECT_THAT(display.TakeEventsBetween(again + kFramePeriod, again + 20s), Contains(down));
+    EXPECT_LT(Clock::now(), again + 10s);
+}
+
+/// Counts its updates and the game time that they are given.
+struct BeatCounter : Component {
+    static constexpr int kUpdates = 180;
+    static inline int updates = 0;
+    static inline double gameSeconds = 0;
+    static inline double longestDelta = 0;
+    static inline Clock::time_point firstUpdate;
+    static inline Clock::duration elapsed;
+
+    void OnUpdate() override {
+        if (updates > 0) {
+            gameSeconds += Time().Delta();
+            longestDelta = std::max(longestDelta, static_cast<double>(Time().Delta()));
+        } else {
+            firstUpdate = Clock::now();
+        }
+        if (++updates == kUpdates) {
+            elapsed = Clock::now() - firstUpdate;
+            RequestQuit();
+        }
+    }
+};
+
+// Several frames may run at one wake, but each beat has its own, with its own share of the time.
+TEST(IdleWindow, AnIdleAppHasAFrameForEachBeat) {
+    const Desktop desktop;
+    const TempFolder home;
+    const Variables variables{desktop.DisplayVariable(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                              "XDG_DATA_HOME=" + home.Path().string()};
+    BeatCounter::updates = 0;
+    BeatCounter::gameSeconds = 0;
+    BeatCounter::longestDelta = 0;
+    const auto start = [] { Node::Create("Counter").AddComponent<BeatCounter>(); };
+    const char* const arguments[] = {"app", "--size", "180x320"};
+    ASSERT_EQ(RunApp(3, arguments, {.title = "App", .folderName = "app", .start = start}), EXIT_SUCCESS);
+
+    const double seconds = std::chrono::duration<double>(BeatCounter::elapsed).count();
+    const double beats = seconds * 60;
+    // The frames after the first one cover the time between the first update and the last.
+    EXPECT_NEAR(BeatCounter::kUpdates - 1, beats, beats * 0.1);
+    EXPECT_NEAR(BeatCounter::gameSeconds, seconds, 0.05) << "the game's time keeps up with the clock";
+    EXPECT_LT(BeatCounter::longestDelta, 2.5 / 60) << "no frame stands in for several beats";
 }
 
 /// Once the app has idled for a while, has another thread raise a signal, and counts the frames that follow.
