@@ -40,12 +40,14 @@ void MainLoop::Run() {
     // A screen of the front layer pauses the app but not the frames, in which it goes on by itself.
     while (!runtime_.IsQuitRequested()) {
         const std::vector<input::Event> events = TakeEvents();
+        // What ended the wait belongs to the frame of now, after those of the beats that passed before.
+        RunOwedFrames();
         for (const input::Event& event : events) Handle(event);
 
         if (IsHostPaused()) {
             Idle();
         } else {
-            RunDueFrames();
+            RunFrame(Clock::now());
         }
         if (!isMinimized_ && (!IsHostPaused() || wholePicturesDue_ > 0)) DrawIfChanged();
         // The input method speaks over another channel than the window system, which the wait watches.
@@ -106,12 +108,11 @@ void MainLoop::Idle() {
     idled.Raise();
 }
 
-void MainLoop::RunDueFrames() {
+void MainLoop::RunOwedFrames() {
     const Clock::duration period = FramePeriod();
     for (int i = 1; i < dueFrames_ && !IsHostPaused() && !runtime_.IsQuitRequested(); ++i) {
         RunFrame(nextFrame_ - period * (dueFrames_ - i));
     }
-    if (!IsHostPaused()) RunFrame(Clock::now());
 }
 
 void MainLoop::RunFrame(Clock::time_point beat) {
@@ -138,13 +139,13 @@ void MainLoop::DrawIfChanged() {
 }
 
 std::vector<input::Event> MainLoop::TakeEvents() {
+    dueFrames_ = 1;
     // A signal does not always interrupt the wait, so a paused loop looks up this often.
     if (IsHostPaused()) return display_.PollEvents(Display::kLongestUnasked);
 
     // A late frame moves the beat; the next ones do not hurry to catch up.
     const Clock::duration period = FramePeriod();
     nextFrame_ = std::max(nextFrame_ + period, Clock::now());
-    dueFrames_ = 1;
     if (!isIdle_) return display_.TakeEventsAt(nextFrame_);
 
     const Clock::time_point first = nextFrame_;

@@ -37,8 +37,8 @@ private:
     void RepaintWhole(int frames);
     /// What a paused loop does instead of a frame.
     void Idle();
-    /// The frames of the beats that have come since the last, the last of them for now.
-    void RunDueFrames();
+    /// The frames of the beats that passed in the last wait before the one of now.
+    void RunOwedFrames();
     void RunFrame(Clock::time_point beat);
     static Clock::duration FramePeriod();
     void DrawIfChanged();
