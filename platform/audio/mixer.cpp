@@ -1,7 +1,10 @@
 #include "platform/audio/mixer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <span>
+#include <system_error>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -23,6 +26,17 @@ constexpr int kBufferFrames = 512;
 
 /// Long enough for the end of the last sound to leave the device, and for the next card to land.
 constexpr double kSilenceBeforeClose = 1.0;
+
+/// A sound that ends in silence would stop a held device while it still plays, and keep it open: it ends with its
+/// last sound instead.
+void TrimSilentEnd(Mix_Chunk& chunk) {
+    constexpr Uint32 kFrameBytes = kSpeakers * sizeof(std::int16_t);
+    const std::span<const std::int16_t> samples(reinterpret_cast<const std::int16_t*>(chunk.abuf),
+                                                chunk.alen / sizeof(std::int16_t));
+    const auto last = std::ranges::find_if(samples.rbegin(), samples.rend(), [](std::int16_t s) { return s != 0; });
+    const auto heard = static_cast<Uint32>(samples.rend() - last) * sizeof(std::int16_t);
+    chunk.alen = (heard + kFrameBytes - 1) / kFrameBytes * kFrameBytes;
+}
 
 int ToMixerVolume(float volume) {
     return volume > 0 ? static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME)) : 0;
@@ -101,7 +115,11 @@ void Mixer::Close() {
     device_.isRunning = false;
     // A sound server lets the device go only once what it holds has played, which takes from a few milliseconds to
     // seconds: the frames go on meanwhile. Nothing else of the mixer is touched until it is done.
-    closing_ = std::thread(Mix_CloseAudio);
+    try {
+        closing_ = std::thread(Mix_CloseAudio);
+    } catch (const std::system_error&) {
+        Mix_CloseAudio();
+    }
 }
 
 void Mixer::AwaitClosing() {
@@ -143,6 +161,7 @@ std::optional<double> Mixer::Load(const SoundClipPtr& clip) {
         }
         SDL_RWops* const file = SDL_RWFromConstMem(clip->encoded.data(), static_cast<int>(clip->encoded.size()));
         chunk.reset(Mix_LoadWAV_RW(file, SDL_TRUE), Mix_FreeChunk);
+        if (chunk) TrimSilentEnd(*chunk);
     }
     if (!chunk) return std::nullopt;
     return static_cast<double>(chunk->alen) / kBytesPerSecond;

@@ -4,19 +4,21 @@
 
 namespace test {
 
-std::string HumWav() {
+std::string HumWav(std::uint32_t silentSamples) {
     constexpr std::uint32_t kRate = 44'100;
     std::string wav;
     const auto put = [&wav](auto... values) {
         (wav.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
     };
+    const std::uint32_t bytes = kRate + silentSamples * 2;
     wav += "RIFF";
-    put(36 + kRate);
+    put(36 + bytes);
     wav += "WAVEfmt ";
     put(16U, std::uint16_t{1}, std::uint16_t{1}, kRate, kRate * 2, std::uint16_t{2}, std::uint16_t{16});
     wav += "data";
-    put(kRate);
+    put(bytes);
     for (std::uint32_t i = 0; i < kRate / 2; ++i) put(kHumLevel);
+    for (std::uint32_t i = 0; i < silentSamples; ++i) put(std::int16_t{0});
     return wav;
 }
 

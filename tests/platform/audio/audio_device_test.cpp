@@ -108,7 +108,8 @@ TEST(AudioDevice, StopsMixingInSilenceAndWhilePausedAndStartsAgainForTheNextSoun
     EXPECT_FALSE(audio.IsMixing()) << "with nothing playing it closes at once";
     audio.SetAppPaused(false);
     EXPECT_FALSE(audio.IsMixing());
-    audio.Play(Hum());
+    // A second of silence at its end, which must not stop the device while the sound still plays.
+    audio.Play(std::make_shared<SoundClip>("hum then silence", test::HumWav(44'100)));
     EXPECT_TRUE(microphone.WaitFor(kLevel));
 
     // What plays on into a pause leaves the device stopped, and closed once it has ended.
