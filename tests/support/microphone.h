@@ -10,7 +10,8 @@ namespace test {
 
 inline constexpr std::int16_t kHumLevel = 8000;
 
-/// A WAV file of half a second at that one level, so that any sample of a mix tells what is playing.
+/// A WAV file of half a second at that one level, so that any sample of a mix tells what is playing, followed by that
+/// many samples of silence.
 std::string HumWav(std::uint32_t silentSamples = 0);
 
 /// Listens to captured mixer output, which arrives in real time on the audio thread.
