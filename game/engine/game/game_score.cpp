@@ -63,9 +63,14 @@ void GameScore::Undo() {
 }
 
 void GameScore::ReduceScore(int value) {
-    // A negative value is what the undone move took away, and comes back whole. What is taken off stops at 0, or
-    // at the score itself when that is already below 0, so an undo never raises the score.
-    Score = value <= 0 ? Score - value : std::max(Score - value, std::min(Score, 0));
+    // A negative value is what the undone move took away, and comes back whole. What is taken off stops at 0 while
+    // the score is at or above it, and comes off whole below 0, so that moving and undoing cannot climb out of a
+    // negative score.
+    if (value > 0 && Score >= 0) {
+        Score = std::max(Score - value, 0);
+    } else {
+        Score -= value;
+    }
 }
 
 void GameScore::AddExtraScore() {

@@ -26,7 +26,8 @@ public:
     void Undo(Card& card, Stack& stack) { Undo(CardList{&card}, StackList{&stack}); }
     /// Charges and counts one undo.
     void Undo();
-    /// Takes `value` off, stopping at 0 or at a score already below 0. A negative `value` gives its points back.
+    /// Takes `value` off, stopping at 0; from a score below 0 it comes off whole. A negative `value` gives its points
+    /// back.
     void ReduceScore(int value);
     /// The bonus for a short and quick win, once in a game.
     void AddExtraScore();

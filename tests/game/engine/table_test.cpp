@@ -164,37 +164,45 @@ TEST_F(TableTest, AnUndoGivesBackWhatItsMoveTookAndNeverRaisesTheScore) {
         const Position& position;
         int score;
         std::vector<std::pair<const char*, int>> moves;  ///< Cards dragged to stacks; no card taps the stock.
+        /// The scores after the moves and after their undo, in the last round.
         int afterMoves;
         int afterUndo;
+        int rounds = 1;  ///< Of the moves and their undo.
     } cases[] = {
         {"a small score stops at 0", columns, 3, {{"8d", 0}}, 3, 0},
         {"a king back from home", kings, 0, {{"Kh", 0}}, -10, 0},
-        {"the second of two kings", kings, 0, {{"Kh", 0}, {"Ks", 1}}, -20, -10},
-        {"below 0, a move that turns nothing", columns, -10, {{"8d", 0}}, -10, -10},
-        {"below 0, the turn's points stay", columns, -10, {{"8h", 0}}, -5, -5},
+        {"the second of two kings", kings, 0, {{"Kh", 0}, {"Ks", 1}}, -20, -15},
         {"a recycle of 20 cards", longWaste, 60, {{nullptr, kStock}}, 60, 0},
-        {"below 0, a card sent home", earning, -20, {{"Ah", kFirstFoundation}}, -10, -10},
-        {"below 0, a waste card to a column", earning, -20, {{"7c", 1}}, -15, -15},
         {"a move's points taken back stop at 0", earning, -5, {{"Ah", kFirstFoundation}}, 5, 0},
-        {"below 0, a recycle", longWaste, -10, {{nullptr, kStock}}, -10, -10},
+        {"below 0, a move that turns nothing", columns, -10, {{"8d", 0}}, -10, -15},
+        {"below 0, a move that turns a card", columns, -10, {{"8h", 0}}, -5, -10},
+        {"below 0, a card sent home", earning, -20, {{"Ah", kFirstFoundation}}, -10, -25},
+        {"below 0, a waste card to a column", earning, -20, {{"7c", 1}}, -15, -25},
+        {"below 0, a recycle", longWaste, -10, {{nullptr, kStock}}, -10, -115},
+        {"below 0, a card sent home three times", earning, -20, {{"Ah", kFirstFoundation}}, -20, -35, 3},
+        {"below 0, a card turned three times", columns, -10, {{"8h", 0}}, -5, -10, 3},
     };
-    for (const auto& [name, position, score, moves, afterMoves, afterUndo] : cases) {
+    for (const auto& [name, position, score, moves, afterMoves, afterUndo, rounds] : cases) {
         SCOPED_TRACE(name);
         player.Load(position);
         player.Score().Score = score;
-        for (const auto& [card, stack] : moves) {
-            card ? player.DragCard(card, stack) : player.TapStock();
-            player.Settle();
-        }
-        EXPECT_EQ(player.Score().Score, afterMoves);
-        const int steps = player.Score().Step;
-        const int undos = player.Score().UndoTimes;
+        int moved = 0;
+        for (int round = 0; round < rounds; ++round) {
+            for (const auto& [card, stack] : moves) {
+                card ? player.DragCard(card, stack) : player.TapStock();
+                player.Settle();
+            }
+            moved = player.Score().Score;
+            const int steps = player.Score().Step;
+            const int undos = player.Score().UndoTimes;
 
-        player.Tap("UndoButton");
-        player.Settle();
+            player.Tap("UndoButton");
+            player.Settle();
+            EXPECT_EQ(player.Score().Step, steps + 1);
+            EXPECT_EQ(player.Score().UndoTimes, undos + 1);
+        }
+        EXPECT_EQ(moved, afterMoves);
         EXPECT_EQ(player.Score().Score, afterUndo);
-        EXPECT_EQ(player.Score().Step, steps + 1);
-        EXPECT_EQ(player.Score().UndoTimes, undos + 1);
     }
 }
 
