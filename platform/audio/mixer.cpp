@@ -27,8 +27,8 @@ constexpr int kBufferFrames = 512;
 /// Long enough for the end of the last sound to leave the device, and for the next card to land.
 constexpr double kSilenceBeforeClose = 1.0;
 
-/// A sound that ends in silence would stop a held device while it still plays, and keep it open: it ends with its
-/// last sound instead.
+/// A sound that ends in silence would keep a held device running with nothing to be heard: it ends with its last
+/// sound instead.
 void TrimSilentEnd(Mix_Chunk& chunk) {
     constexpr Uint32 kFrameBytes = kSpeakers * sizeof(std::int16_t);
     const std::span<const std::int16_t> samples(reinterpret_cast<const std::int16_t*>(chunk.abuf),
@@ -36,6 +36,15 @@ void TrimSilentEnd(Mix_Chunk& chunk) {
     const auto last = std::ranges::find_if(samples.rbegin(), samples.rend(), [](std::int16_t s) { return s != 0; });
     const auto heard = static_cast<Uint32>(samples.rend() - last) * sizeof(std::int16_t);
     chunk.alen = (heard + kFrameBytes - 1) / kFrameBytes * kFrameBytes;
+}
+
+/// Whether a sound that the app has not paused is still to reach its end; the mixer counts paused ones as playing.
+/// On the audio thread too, where the mixer's lock is held already and taken again.
+bool AnySoundGoesOn() {
+    for (int channel = 0; channel < kChannels; ++channel) {
+        if (Mix_Playing(channel) != 0 && Mix_Paused(channel) == 0) return true;
+    }
+    return false;
 }
 
 int ToMixerVolume(float volume) {
@@ -134,8 +143,9 @@ void Mixer::AfterMix(void* shared, std::uint8_t* bytes, int count) {
     if (!device.stopsAtSilence || !std::ranges::all_of(samples, [](std::int16_t sample) { return sample == 0; })) {
         return;
     }
-    // The mixer calls this with the device locked, and SDL's locks may be taken again on the same thread.
-    if (device.id == 0) return;
+    // A silence inside a sound is not its end. The mixer calls this with the device locked, and SDL's locks may be
+    // taken again on the same thread.
+    if (device.id == 0 || AnySoundGoesOn()) return;
     device.stopsAtSilence = false;
     device.isRunning = false;
     SDL_PauseAudioDevice(device.id, 1);

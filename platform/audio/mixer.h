@@ -39,8 +39,9 @@ public:
 
     /// The device's thread runs even in silence, and even when it is paused, so the device closes once nothing has
     /// played for a moment, and at once when the app holds it with nothing playing. What still plays when the app holds
-    /// it is never cut off: the device pauses at the first silent buffer, and closes at the next call once nothing
-    /// plays. The next sound opens or resumes the device before it begins, and is heard from its start.
+    /// it is never cut off, by a silence inside it neither: the device pauses at the first silent buffer after every
+    /// sound that is not paused has ended, and closes at the next call once nothing plays. The next sound opens or
+    /// resumes the device before it begins, and is heard from its start.
     void Advance(double seconds);
     void SetHeld(bool held);
     bool IsDeviceRunning() const { return isOpen_ && device_.isRunning; }

@@ -11,8 +11,8 @@ namespace test {
 inline constexpr std::int16_t kHumLevel = 8000;
 
 /// A WAV file of half a second at that one level, so that any sample of a mix tells what is playing, followed by that
-/// many samples of silence.
-std::string HumWav(std::uint32_t silentSamples = 0);
+/// many samples of silence and, when it hums again, by another half second at that level.
+std::string HumWav(std::uint32_t silentSamples = 0, bool humsAgain = false);
 
 /// Listens to captured mixer output, which arrives in real time on the audio thread.
 class Microphone {

@@ -124,6 +124,22 @@ TEST(AudioDevice, StopsMixingInSilenceAndWhilePausedAndStartsAgainForTheNextSoun
     EXPECT_TRUE(microphone.WaitFor(kLevel));
 }
 
+TEST(AudioDevice, PlaysASoundOnThroughASilenceInsideItWhileTheAppIsPaused) {
+    Microphone microphone;
+    AudioDevice audio({.capture = [&](auto samples) { microphone.Hear(samples); }});
+    // A tenth of a second: several whole buffers of silence.
+    constexpr std::uint32_t kGap = 4'410;
+    audio.Play(std::make_shared<SoundClip>("hum, rest, hum", test::HumWav(kGap, true)));
+    EXPECT_TRUE(microphone.WaitFor(kLevel));
+    audio.SetAppPaused(true);
+    EXPECT_TRUE(microphone.WaitFor(0));
+    EXPECT_TRUE(microphone.WaitFor(kLevel)) << "the sound goes on after its rest";
+    EXPECT_TRUE(microphone.WaitFor(0));
+    EXPECT_TRUE(StopsMixing(audio));
+    audio.Advance(0);
+    EXPECT_FALSE(audio.HasDeviceOpen());
+}
+
 TEST(AudioSource, ResumesAfterAPauseAndEndsWithItsClip) {
     test::TestRuntime runtime;
     AudioSource& source = Node::Create("Speaker").AddComponent<AudioSource>();
