@@ -1,7 +1,6 @@
 # Run with `cmake -P`: which developer codes the build refuses.
 include(${CMAKE_CURRENT_LIST_DIR}/../../game/developer_code.cmake)
 
-set(failures 0)
 function(expect code accepted)
   developer_code_fault("${code}" fault)
   if(accepted AND fault)

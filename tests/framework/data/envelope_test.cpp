@@ -5,6 +5,7 @@
 #include "framework/data/envelope/version.h"
 #include "framework/data/settings/app_setting.h"
 #include "platform/text/digest.h"
+#include "tests/support/folders.h"
 #include "tests/support/test_runtime.h"
 
 namespace KDX {
@@ -53,6 +54,18 @@ TEST(AppSetting, DerivesItsKeyFromTheSeedAndTheSalt) {
     app.WriteAsset("dres/900150983cd24fb0d6963f7d28e17f72", "seed");
     EXPECT_EQ(AppSetting::Default(true).EK(), Sha1("seed\uFFFD" + std::string(15, 'a')).substr(0, 16));
     EXPECT_EQ(AppSetting::Default().GameMainWin(), "Lobby.prefab");
+}
+
+TEST(AppSetting, FailsWithoutItsSettingsAndKeepsNothing) {
+    const test::TempFolder noAssets;
+    test::TestRuntime app({.assetFolder = noAssets.Path()});
+    EXPECT_THAT([] { AppSetting::Default(); },
+                testing::ThrowsMessage<KDXException>(testing::StrEq("not found settings: Setting")));
+
+    app.WriteAsset("Setting.json",
+                   R"({"LicenseFileName": "abc", "KeySalt": [97,97,97,97,97,97,97,97,97,97,97,97,97,97,97,97]})");
+    app.WriteAsset("dres/900150983cd24fb0d6963f7d28e17f72", "seed");
+    EXPECT_EQ(AppSetting::Default().EK(), Sha1("seed" + std::string(16, 'a')).substr(0, 16));
 }
 
 TEST(AppSetting, RefusesSettingsWithoutASalt) {

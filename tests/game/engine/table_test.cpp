@@ -222,7 +222,8 @@ TEST_F(TableTest, TheStockDrawsThreeThenTheRestAndRecyclesInTheSameOrder) {
     EXPECT_EQ(count.GetText(), "0");  // Shown as any other count.
     const auto* const fade = player.Find("CardCounts").GetComponent<CanvasGroup>();
     EXPECT_TRUE(count.GetNode().IsActiveInHierarchy());
-    EXPECT_TRUE(!fade || fade->Alpha() == 1);
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(fade->Alpha(), 1);
     player.Settle();
     player.TapStock();
     EXPECT_EQ(player.Snapshot().stacks, before.stacks);
