@@ -27,6 +27,7 @@ REFLECT(Animator) {
     type.Base<Component>();
     type.Field("states", &Animator::states_);
     type.Field("speed", &Animator::speed_);
+    type.Field("mirrored", &Animator::mirrored_);
     type.Method("Play", &Animator::PlayOnFirstLayer);
     type.Method("SetTrigger", &Animator::SetTrigger);
 }
@@ -40,6 +41,7 @@ void Animator::Play(std::string_view state, int layer) {
     static const ClipPtr kEmptyClip = std::make_shared<Clip>("", Json::object());
     const ClipPtr& clip = found->second.clip;
     const auto playback = std::make_shared<ClipPlayback>(clip ? clip : kEmptyClip, GetNode());
+    playback->SetMirrored(mirrored_);
 
     NotifyBehaviours(layer, &AnimatorStateBehaviour::OnStateExit);
     const Layer former = std::exchange(layers_[layer], {found->first, playback});
@@ -51,7 +53,19 @@ void Animator::Play(std::string_view state, int layer) {
 
 void Animator::ShowEndOf(std::string_view state) {
     const auto found = states_.find(state);
-    if (found != states_.end() && found->second.clip) ClipPlayback(found->second.clip, GetNode()).ShowEnd();
+    if (found == states_.end() || !found->second.clip) return;
+    ClipPlayback playback(found->second.clip, GetNode());
+    playback.SetMirrored(mirrored_);
+    playback.ShowEnd();
+}
+
+void Animator::SetMirrored(bool mirrored) {
+    if (mirrored == mirrored_) return;
+    mirrored_ = mirrored;
+    for (auto& [index, layer] : layers_) {
+        layer.playback->SetMirrored(mirrored);
+        layer.playback->ShowPose();
+    }
 }
 
 void Animator::SetTrigger(std::string_view trigger) {

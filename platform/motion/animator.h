@@ -68,6 +68,9 @@ public:
     std::vector<ClipPtr> Clips() const;
 
     void AddState(std::string name, AnimatorState state) { states_[std::move(name)] = std::move(state); }
+    /// Whether its clips play mirrored left to right (`ClipPlayback::SetMirrored`). A change shows at once.
+    bool IsMirrored() const { return mirrored_; }
+    void SetMirrored(bool mirrored);
     float Speed() const { return speed_; }
     void SetSpeed(float speed) { speed_ = speed; }
 
@@ -88,6 +91,7 @@ private:
 
     std::map<std::string, AnimatorState, std::less<>> states_;
     float speed_ = 1;
+    bool mirrored_ = false;
     std::map<int, Layer> layers_;
 };
 

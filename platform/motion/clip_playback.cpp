@@ -18,6 +18,37 @@ constexpr double kTimeTolerance = 1e-5;
     throw JsonError(fmt::format("{}: {} has no \"{}\"", clip.Path(), node.Path(), what));
 }
 
+void Negate(Json& number) {
+    if (number.is_number()) number = -number.get<double>();
+}
+
+Json NegateX(Json position) {
+    if (position.is_array() && !position.empty()) Negate(position[0]);
+    return position;
+}
+
+Json NegateAngle(Json degrees) {
+    Negate(degrees);
+    return degrees;
+}
+
+/// Turns about y and z go the other way; a turn about x stays as it is.
+Json NegateYZ(Json angles) {
+    for (std::size_t i = 1; angles.is_array() && i < angles.size(); ++i) Negate(angles[i]);
+    return angles;
+}
+
+using MirrorFunction = Json (*)(Json);
+
+/// For the node's own members that lie along x or turn across it.
+MirrorFunction MirrorOf(const Clip::Track& track) {
+    if (!track.component.empty()) return nullptr;
+    if (track.member == "position") return NegateX;
+    if (track.member == "angle") return NegateAngle;
+    if (track.member == "rotation") return NegateYZ;
+    return nullptr;
+}
+
 Node& FindNode(const Clip& clip, Node& root, const std::string& path) {
     Node* const node = ResolveNodePath(root, path);
     if (!node) ThrowMissing(clip, root, path);
@@ -37,7 +68,7 @@ ClipPlayback::ClipPlayback(ClipPtr clip, Node& root) : clip_(std::move(clip)) {
         }
         const Member* const member = target->GetType().FindMember(track.member);
         if (!member) ThrowMissing(*clip_, node, track.member);
-        tracks_.push_back({target, member});
+        tracks_.push_back({target, member, MirrorOf(track)});
     }
     for (const Clip::Call& call : clip_->Calls()) {
         const Node& node = FindNode(*clip_, root, call.node);
@@ -55,8 +86,11 @@ float ClipPlayback::NormalizedTime() const {
 void ClipPlayback::ShowPose() const {
     const double time = clip_->IsLooping() ? std::fmod(time_, clip_->Length()) : finished_ ? clip_->Length() : time_;
     for (std::size_t i = 0; i < tracks_.size(); ++i) {
-        const auto& [target, member] = tracks_[i];
-        if (target) member->Read(*target, clip_->Tracks()[i].Sample(static_cast<float>(time)), ReadContext());
+        const auto& [target, member, mirror] = tracks_[i];
+        if (!target) continue;
+        Json value = clip_->Tracks()[i].Sample(static_cast<float>(time));
+        if (mirrored_ && mirror) value = mirror(std::move(value));
+        member->Read(*target, value, ReadContext());
     }
 }
 

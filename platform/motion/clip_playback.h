@@ -30,11 +30,15 @@ public:
     void Advance(float seconds);
     /// Makes no further call, not even within a running `Advance`.
     void Stop() { stopped_ = true; }
+    /// Shows the poses mirrored left to right from the next one on: a node's position is taken the other way along
+    /// x, and its angle turns the other way. Right for nodes anchored in the middle or themselves mirrored in place.
+    void SetMirrored(bool mirrored) { mirrored_ = mirrored; }
 
 private:
     struct BoundTrack {
         Handle<Object> target;
         const Member* member;
+        Json (*mirror)(Json value) = nullptr;  // Null for a member that a mirrored pose leaves alone.
     };
     struct BoundCall {
         Handle<Object> target;
@@ -50,6 +54,7 @@ private:
     std::size_t callsMade_ = 0;  // Across all loops.
     bool finished_ = false;
     bool stopped_ = false;
+    bool mirrored_ = false;
 };
 
 }  // namespace platform

@@ -1,6 +1,9 @@
 #include "game/services/localization/right_to_left_mirror.h"
 
+#include <algorithm>
+
 #include "game/services/localization/i18n_manager.h"
+#include "platform/motion/animator.h"
 #include "platform/reflection/reflect.h"
 #include "platform/scene/node.h"
 #include "platform/ui/graphics/text.h"
@@ -25,6 +28,10 @@ bool StaysOutOfLayout(const Node& node) {
     bool ignored = false;
     ForEachUiComponent(node, [&](const UiComponent& component) { ignored |= component.IgnoresLayout(); });
     return ignored;
+}
+
+bool IsItemTemplate(const RecyclingList& list, const Node& node) {
+    return std::ranges::any_of(list.ItemTemplates(), [&](const Handle<Node>& item) { return item.Get() == &node; });
 }
 
 void MirrorAlignment(Node& node) {
@@ -70,7 +77,7 @@ void RightToLeftMirror::Mirror() const {
     }
     // A row that lays itself out needs only to take its children in the other order, and a grid to fill its rows
     // from the other end; either places its children anew in every frame. A list of several lanes places the items
-    // in view again at once, and its viewport and scroll bar keep their places.
+    // in view again at once, while its viewport and scroll bar take their mirrored places like any other child.
     HorizontalLayout* const row = node.GetComponent<HorizontalLayout>();
     if (row) row->SetReversed(!row->IsReversed());
     GridLayout* const grid = node.GetComponent<GridLayout>();
@@ -79,9 +86,12 @@ void RightToLeftMirror::Mirror() const {
     if (list) {
         list->SetRightToLeft(!list->IsRightToLeft());
         list->RefreshItems();
-        return;
     }
+    // What its clips move goes the other way too, so that it ends in the mirrored places.
+    Animator* const animator = node.GetComponent<Animator>();
+    if (animator) animator->SetMirrored(!animator->IsMirrored());
     for (Node* child : node.Children()) {
+        if (list && IsItemTemplate(*list, *child)) continue;  // The list places each copy itself.
         if ((!row && !grid) || StaysOutOfLayout(*child)) MirrorPlace(*child);
         MirrorAlignment(*child);
     }

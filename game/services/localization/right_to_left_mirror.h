@@ -9,9 +9,10 @@ namespace game {
 /// While the language is written from right to left, lays the children of its node out the other way round: each
 /// takes the mirrored place in its parent, or a horizontal layout takes them last first, or a grid or a list of
 /// several lanes fills its rows from the right, and a text set flush left goes flush right and back. A child that a
-/// row or a grid leaves out, such as a badge, still takes the mirrored place; a list's scroll bar stays. With `flip`
-/// it turns its own node about instead, for a picture that points along the line, such as an arrow, or a switch
-/// whose knob goes the other way. Children added later are not mirrored.
+/// row or a grid leaves out, such as a badge, still takes the mirrored place, as does a list's scroll bar, and the
+/// node's animator plays its clips mirrored. With `flip` it turns its own node about instead, for a picture that
+/// points along the line, such as an arrow, or a switch whose knob goes the other way. Children added later are not
+/// mirrored.
 class RightToLeftMirror : public Component {
 public:
     static void Describe(TypeBuilder<RightToLeftMirror>& type);

@@ -185,6 +185,9 @@ TEST_F(OptionsPage, TheLanguageListsRadiosStandWhereItsLinesEndInArabic) {
         EXPECT_EQ(Get<Text>("German/Name").Style().horizontal,
                   rightToLeft ? HorizontalAlignment::Right : HorizontalAlignment::Left);
         EXPECT_EQ(xOf("UILanguage/OkButton/Icon") > xOf("UILanguage/OkButton/Label"), rightToLeft) << language;
+        // The scroll bar runs down the side where the lines begin, clear of them.
+        EXPECT_EQ(xOf("UILanguage/Scrollbar") < xOf("UILanguage/Viewport"), rightToLeft) << language;
+        EXPECT_FALSE(Find("UILanguage/Scrollbar").WorldBounds().Overlaps(Find("German").WorldBounds())) << language;
         Back();
         Back();
         Click("OptionsButton");

@@ -105,6 +105,28 @@ TEST_F(Rewards, StarsAreCountedUpDespiteTheBackKeyAndThenTheGameStarts) {
     EXPECT_FALSE(IsShown("EFCoinSCollect"));
 }
 
+TEST_F(Rewards, TheStarWindowsCounterRunsFromTheRightInArabicWhereTheStarsLand) {
+    const auto centreOf = [this](const std::string& path) { return Find(path).WorldBounds().Center(); };
+    for (const char* language : {"English", "Arabic"}) {
+        const bool rightToLeft = std::string_view(language) == "Arabic";
+        I18NManager::Instance()->SetLanguage(language);
+        Player().GMSetStar(140, false);
+        Hub().ShowEFStarCollect(40, std::nullopt);
+        Wait(kWindowSeconds);
+        const platform::Vec2 star = centreOf("Stage/Counter/Star");
+        EXPECT_EQ(star.x > centreOf("Stage/Counter/Count").x, rightToLeft) << language;
+        EXPECT_EQ(star.x > centreOf("EFCoinSCollect/Stage").x, rightToLeft) << language;
+
+        // The count goes up as the first star lands, on the counter's star, where the counter then bursts.
+        ASSERT_TRUE(WaitUntil([this] { return TextOf("Stage/Counter/Count") != "40"; })) << language;
+        const platform::Vec2 flyer = centreOf("Stage/Flyer0");
+        const float starSize = Find("Stage/Counter/Star").WorldBounds().width;
+        EXPECT_LT(glm::distance(flyer, star), starSize / 4) << language;
+        EXPECT_LT(glm::distance(centreOf("Stage/CounterBurst"), star), starSize / 4) << language;
+        ASSERT_TRUE(WaitUntil([this] { return !IsShown("EFCoinSCollect"); })) << language;
+    }
+}
+
 TEST_F(Rewards, AGiftsVideoFollowsOkAndNoLaterClose) {
     WaitForVideo();
     Hub().ShowOpenGift(kTwoWands);

@@ -78,6 +78,7 @@ TEST_F(Shop, TabsAndGridsRunFromTheRightInArabic) {
             xOf(Find("BackgroundsTab")) > xOf(Find("FacesTab")) && xOf(Find("FacesTab")) > xOf(Find("BacksTab"));
         const bool backgrounds = xOf(background(0)) > xOf(background(1)) && xOf(background(1)) > xOf(background(2));
         EXPECT_EQ(tabs, backgrounds);
+        EXPECT_EQ(tabs, xOf(Find("Backgrounds/Scrollbar")) < xOf(Find("Backgrounds")));
         return tabs;
     };
     Open();
@@ -93,6 +94,8 @@ TEST_F(Shop, TabsAndGridsRunFromTheRightInArabic) {
     const platform::Node& backs = Find("Backs/Content");
     EXPECT_GT(xOf(backs.Child(0)), xOf(backs.Child(1)));
     EXPECT_FLOAT_EQ(xOf(backs.Child(0)), xOf(backs.Child(3)));
+    // Its scroll bar, shown only when there is more than fits, waits on the left.
+    EXPECT_LT(Find("Backs").Find("Scrollbar")->AnchoredPosition().x, 0);
 }
 
 TEST_F(Shop, TheStarWindowsRunFromTheRightInArabicAndTheBuyWindowCoversTheShopsCount) {

@@ -188,5 +188,32 @@ TEST_F(MotionTest, AnAnimatorReportsItsStateAtOnceAndFollowsTriggers) {
     EXPECT_EQ(animator.CurrentState(1).name, "Glow");
 }
 
+TEST_F(MotionTest, AMirroredAnimatorTakesPlacesAndTurnsTheOtherWayAtOnce) {
+    WriteAsset("Swing.json", R"({"tracks": [
+        {"node": "Arm", "property": "position", "keys": [[0, [0, 0]], [1, [120, 40]]]},
+        {"node": "Arm", "property": "angle", "keys": [[0, 0], [1, 30]]},
+        {"node": "Arm", "property": "size", "keys": [[0, [10, 10]], [1, [50, 20]]]}]})");
+    Node& root = Build(R"({"components": {"Animator": {"states": {"Swing": {"clip": "Swing"}}}},
+        "children": [{"name": "Arm"}]})");
+    auto& animator = root.RequireComponent<Animator>();
+    const Node& arm = root.Child(0);
+
+    animator.Play("Swing");
+    Wait(2);
+    EXPECT_EQ(arm.AnchoredPosition(), Vec2(120, 40));
+    // The pose that the clip has reached turns round as soon as the animator does; sizes do not.
+    animator.SetMirrored(true);
+    EXPECT_EQ(arm.AnchoredPosition(), Vec2(-120, 40));
+    EXPECT_NEAR(arm.LocalEulerAngles().z, 330, 1e-3);  // -30, which reads back as 330.
+    EXPECT_EQ(arm.SizeDelta(), Vec2(50, 20));
+
+    animator.Play("Swing");
+    Wait(0.5);
+    EXPECT_NEAR(arm.AnchoredPosition().x, -60, 1e-3);
+    animator.SetMirrored(false);
+    EXPECT_NEAR(arm.AnchoredPosition().x, 60, 1e-3);
+    EXPECT_NEAR(arm.LocalEulerAngles().z, 15, 1e-3);
+}
+
 }  // namespace
 }  // namespace platform
