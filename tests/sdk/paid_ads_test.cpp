@@ -9,6 +9,7 @@
 #include "platform/standins/mediation/house_video.h"
 #include "platform/tasks/waits.h"
 #include "sdk/ads/ad_max_m.h"
+#include "sdk/ads/msg_define.h"
 #include "sdk/rating/rate_controller.h"
 #include "tests/sdk/sdk_harness.h"
 
@@ -256,6 +257,36 @@ TEST_F(PaidAd, APictureKeepsWithinTheRoundedCornersOfItsFrameAndShowsTheFrameAls
         PressBack();
         Wait(1);
     }
+}
+
+TEST_F(PaidAd, AFullScreenAdReportsOneClickEachShowHoweverOftenItIsTapped) {
+    std::vector<AdEvent> clicks;
+    const Subscription listening =
+        Broadcasts().Subscribe(MsgDefine::MESSAGE_ADSDK_EVENT, [&](const AdBase&, AdEvent event) {
+            if (event == AdEvent::interstitial_click || event == AdEvent::openad_click ||
+                event == AdEvent::rewardvideo_click) {
+                clicks.push_back(event);
+            }
+        });
+    LaunchWith(PaidAds());
+    for (int show = 0; show < 2; ++show) {
+        for (const std::string screen : {"Interstitial", "AppOpen", "RewardedVideo"}) {
+            SCOPED_TRACE(screen);
+            if (screen == "Interstitial") ASSERT_TRUE(Ads().ShowInterstitial({}, Callback()));
+            if (screen == "AppOpen") ASSERT_TRUE(Ads().ShowOpenAd());
+            if (screen == "RewardedVideo") Ads().ShowRewardedVideo();
+            Wait(0.5);
+            ASSERT_TRUE(IsShown(screen));
+            for (int tap = 0; tap < 12; ++tap) Tap(screen + "/Stage");
+            PressBack();
+            Wait(1);
+        }
+    }
+    EXPECT_THAT(clicks, ElementsAre(AdEvent::interstitial_click, AdEvent::openad_click, AdEvent::rewardvideo_click,
+                                    AdEvent::interstitial_click, AdEvent::openad_click, AdEvent::rewardvideo_click));
+    EXPECT_THAT(Events("ADRewardVideo"), Contains(Json{{"Click", "maxm"}}).Times(2));
+    EXPECT_THAT(PerRun<standins::JournalAttribution>().journal.Read(),
+                Contains(Truly([](const Json& entry) { return entry.value("token", "") == "vidtap"; })).Times(2));
 }
 
 TEST_F(PaidAd, TheGameDoesNotSeeTheBackKeyThatClosesAnAd) {
