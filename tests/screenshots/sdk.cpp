@@ -44,8 +44,11 @@ void ShootPaidAds(Photographer& player, const std::string& suffix) {
     player.Wait(1);
     player.ShootAndClose("app_open" + suffix);
     SdkHarness::Ads().ShowRewardedVideo();
-    player.Shoot("video" + suffix, 1.6);
-    player.Wait(3.6);
+    // Each picture zooms out to its frame: the first over 2.8 s, the second from 2.3 s to 5 s.
+    player.Shoot("video_zoom" + suffix, 0.5);
+    player.Shoot("video" + suffix, 1.1);
+    player.Shoot("video_second_zoom" + suffix, 1.9);
+    player.Wait(1.7);
     player.ShootAndClose("video_earned" + suffix);
 }
 

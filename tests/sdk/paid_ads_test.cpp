@@ -1,3 +1,6 @@
+#include <string_view>
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "platform/host/frame.h"
@@ -6,6 +9,7 @@
 #include "platform/standins/mediation/house_video.h"
 #include "platform/tasks/waits.h"
 #include "sdk/ads/ad_max_m.h"
+#include "sdk/ads/msg_define.h"
 #include "sdk/rating/rate_controller.h"
 #include "tests/sdk/sdk_harness.h"
 
@@ -208,28 +212,81 @@ TEST_F(PaidAd, PaidImpressionsArriveOnTheMainThread) {
     EXPECT_THAT(units, ElementsAre("banner", "video"));
 }
 
-/// Whether the screen shows the felt of a house picture there, rather than the ground around it. Y grows upwards.
-bool ShowsFelt(const Bitmap& screen, Vec2 point) {
-    const Rgba pixel = screen.At(static_cast<int>(point.x), screen.Size().height - 1 - static_cast<int>(point.y));
-    return pixel.g > pixel.r + 30;
+/// The colour of the screen there. Y grows upwards.
+Rgba PixelAt(const Bitmap& screen, Vec2 point) {
+    return screen.At(static_cast<int>(point.x), screen.Size().height - 1 - static_cast<int>(point.y));
 }
 
-TEST_F(PaidAd, APictureKeepsWithinTheRoundedCornersOfItsFrameAlsoWhileItZooms) {
+/// Whether the screen shows a house picture there, rather than the dark ground around it.
+bool ShowsPicture(const Bitmap& screen, Vec2 point) {
+    return PixelAt(screen, point).g > 40;
+}
+
+/// Whether the screen shows the gold of a picture's frame there.
+bool ShowsGold(const Bitmap& screen, Vec2 point) {
+    const Rgba pixel = PixelAt(screen, point);
+    return pixel.r > 150 && pixel.r >= pixel.g && pixel.r > pixel.b + 60;
+}
+
+TEST_F(PaidAd, APictureKeepsWithinTheRoundedCornersOfItsFrameAndShowsTheFrameAlsoWhileItZooms) {
     LaunchWith(PaidAds());
-    for (const std::string screen : {"Interstitial", "RewardedVideo"}) {
-        SCOPED_TRACE(screen);
-        screen == "Interstitial" ? void(Ads().ShowInterstitial({}, Callback())) : Ads().ShowRewardedVideo();
-        Wait(1);  // A video's picture is still zooming in.
-        const Rect slide = Find(screen + "/Slide").WorldBounds();
+    // The frame's line runs 27.5 to 32.5 px in from the sides of a picture of 1080 by 1920.
+    constexpr float kLine = 30.0F / 1080;
+    // Of a video, the first picture is still zooming in after a second, and the second after three and a half.
+    for (const auto& [screen, path, seconds] : {std::tuple{"Interstitial", "Interstitial/Slide", 1.0},
+                                                {"RewardedVideo", "RewardedVideo/Slide", 1.0},
+                                                {"RewardedVideo", "Second", 3.5}}) {
+        SCOPED_TRACE(path);
+        std::string_view(screen) == "Interstitial" ? void(Ads().ShowInterstitial({}, Callback()))
+                                                   : Ads().ShowRewardedVideo();
+        Wait(seconds);
+        const Rect slide = Find(path).WorldBounds();
         const auto inFromTopLeft = [&slide](float x, float y) { return Vec2(slide.x + x, slide.y + slide.height - y); };
         const Bitmap picture = Capture();
-        EXPECT_FALSE(ShowsFelt(picture, inFromTopLeft(2, 2))) << "the square corner";
-        EXPECT_FALSE(ShowsFelt(picture, {slide.x + 2, slide.Center().y})) << "the edge";
-        EXPECT_TRUE(ShowsFelt(picture, {slide.x + 24, slide.Center().y}));
-        EXPECT_TRUE(ShowsFelt(picture, inFromTopLeft(28, 28)));
+        EXPECT_FALSE(ShowsPicture(picture, inFromTopLeft(2, 2))) << "the square corner";
+        EXPECT_FALSE(ShowsPicture(picture, {slide.x + 2, slide.Center().y})) << "the edge";
+        EXPECT_TRUE(ShowsPicture(picture, {slide.x + 24, slide.Center().y}));
+        EXPECT_TRUE(ShowsPicture(picture, inFromTopLeft(28, 28)));
+
+        const float across = kLine * slide.width;
+        for (const Vec2 line :
+             {Vec2(slide.x + across, slide.Center().y), Vec2(slide.Max().x - across, slide.Center().y),
+              Vec2(slide.Center().x, slide.y + across), inFromTopLeft(slide.width / 2, across)}) {
+            EXPECT_TRUE(ShowsGold(picture, line)) << "the frame's line at " << line.x << ", " << line.y;
+        }
         PressBack();
         Wait(1);
     }
+}
+
+TEST_F(PaidAd, AFullScreenAdReportsOneClickEachShowHoweverOftenItIsTapped) {
+    std::vector<AdEvent> clicks;
+    const Subscription listening =
+        Broadcasts().Subscribe(MsgDefine::MESSAGE_ADSDK_EVENT, [&](const AdBase&, AdEvent event) {
+            if (event == AdEvent::interstitial_click || event == AdEvent::openad_click ||
+                event == AdEvent::rewardvideo_click) {
+                clicks.push_back(event);
+            }
+        });
+    LaunchWith(PaidAds());
+    for (int show = 0; show < 2; ++show) {
+        for (const std::string screen : {"Interstitial", "AppOpen", "RewardedVideo"}) {
+            SCOPED_TRACE(screen);
+            if (screen == "Interstitial") ASSERT_TRUE(Ads().ShowInterstitial({}, Callback()));
+            if (screen == "AppOpen") ASSERT_TRUE(Ads().ShowOpenAd());
+            if (screen == "RewardedVideo") Ads().ShowRewardedVideo();
+            Wait(0.5);
+            ASSERT_TRUE(IsShown(screen));
+            for (int tap = 0; tap < 12; ++tap) Tap(screen + "/Stage");
+            PressBack();
+            Wait(1);
+        }
+    }
+    EXPECT_THAT(clicks, ElementsAre(AdEvent::interstitial_click, AdEvent::openad_click, AdEvent::rewardvideo_click,
+                                    AdEvent::interstitial_click, AdEvent::openad_click, AdEvent::rewardvideo_click));
+    EXPECT_THAT(Events("ADRewardVideo"), Contains(Json{{"Click", "maxm"}}).Times(2));
+    EXPECT_THAT(PerRun<standins::JournalAttribution>().journal.Read(),
+                Contains(Truly([](const Json& entry) { return entry.value("token", "") == "vidtap"; })).Times(2));
 }
 
 TEST_F(PaidAd, TheGameDoesNotSeeTheBackKeyThatClosesAnAd) {

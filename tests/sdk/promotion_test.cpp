@@ -121,9 +121,15 @@ TEST_F(SelfPromotion, OddEntriesAreToleratedAndInstalledAppsPassedOver) {
     EXPECT_EQ(SelfAdAsset::FromEntry("", "a.png,high")->priority, 1);
 }
 
-TEST_F(SelfPromotion, ACampaignWithPicturesOfOneOrientationIsShownInTheOther) {
-    server.Serve("/campaigns.json", R"({"app": [{"id": "wide", "url": "https://example.org/wide",
-        "lanscape_pic": ["crowns.jpg"]}, {"id": "tall", "portrait_pic": ["classic.jpg"]}]})");
+TEST_F(SelfPromotion, ACampaignWithOnlyLandscapePicturesIsShownOnlyOnceAPortraitOneIsReady) {
+    const std::string wide = R"({"id": "wide", "url": "https://example.org/wide", "lanscape_pic": ["crowns.jpg"]})";
+    server.Serve("/campaigns.json", R"({"app": [)" + wide + "]}");
+    LaunchWith(Promotion(server));
+    EXPECT_FALSE(Ads().ShowInterstitial({}, Callback())) << "the adapter waits for a portrait picture";
+    EXPECT_FALSE(IsShown("QKAdsWindow"));
+
+    Restart();
+    server.Serve("/campaigns.json", R"({"app": [)" + wide + R"(, {"id": "tall", "portrait_pic": ["classic.jpg"]}]})");
     LaunchWith(Promotion(server));
     ASSERT_TRUE(Ads().ShowInterstitial({}, Callback()));
     Wait(0.5);

@@ -19,6 +19,7 @@ REFLECT(FramedPicture) {
     type.Base<UiComponent>();
     type.Field("inset", &FramedPicture::inset_);
     type.Field("radius", &FramedPicture::radius_);
+    type.Field("line", &FramedPicture::line_);
 }
 
 void FramedPicture::OnCreate() {
@@ -41,6 +42,7 @@ void FramedPicture::Modify(UiState& state) {
     material_->SetVector("u_uvRect", {uv.x, uv.y, uv.x + uv.width, uv.y + uv.height});
     material_->SetVector("u_box", {centre - frameHalf, centre + frameHalf});
     material_->SetVector("u_shape", {size, radius_ * ownSize.x, kSoftEdge / state.deviceScale});
+    material_->SetVector("u_line", {ownSize, line_ * ownSize.x, 0});
 }
 
 }  // namespace platform::standins

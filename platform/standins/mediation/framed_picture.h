@@ -7,7 +7,8 @@ namespace platform::standins {
 
 /// Clips the picture of its node's `Image` to the rounded frame that is drawn into it, with a soft edge. The frame is
 /// where it is at the picture's own size, so a picture that is zoomed in is cut off by the frame's corners and shows
-/// no square corner or hard edge past it.
+/// no square corner or hard edge past it. The frame's line is drawn from the picture at its own size too: it stays
+/// on the frame while the rest of the picture zooms.
 class FramedPicture final : public UiComponent {
 public:
     static void Describe(TypeBuilder<FramedPicture>& type);
@@ -21,6 +22,8 @@ private:
     Vec2 inset_{0};
     /// The frame's corner radius, in fractions of the picture's width.
     float radius_ = 0;
+    /// The width of the frame's line, in fractions of the picture's width.
+    float line_ = 0;
     MaterialPtr material_;
 };
 

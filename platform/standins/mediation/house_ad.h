@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "platform/standins/modal_screen.h"
 
 namespace platform::standins {
@@ -9,6 +11,7 @@ class HouseAd : public ModalScreen {
 public:
     static void Describe(TypeBuilder<HouseAd>& type);
 
+    /// On the first tap of a show only: a real ad opens its page then, and the taps after it land on that page.
     Event<> clicked;
     /// Only a video raises this.
     Event<> rewarded;
@@ -20,7 +23,11 @@ protected:
     }
 
 private:
-    void Click() { clicked.Raise(); }
+    void Click() {
+        if (!std::exchange(isClicked_, true)) clicked.Raise();
+    }
+
+    bool isClicked_ = false;
 };
 
 }  // namespace platform::standins
