@@ -157,6 +157,7 @@ TEST_F(TableTest, AnUndoGivesBackWhatItsMoveTookAndNeverRaisesTheScore) {
     const Position columns{.columns = {"9s", "8d", "-3c 8h", "-Qc 5d"}};
     const Position earning{.columns = {"-3c 9s", "8d", "4c Ah"}, .waste = "7c"};
     const Position kings{.columns = {"", "", "-Qc 5d"}, .foundations = "Kh Ks"};
+    const Position run{.columns = {"10d", "-Qc 9s 8h 7c", "-Jd 5c"}, .waste = "Ah"};
     const Position longWaste{
         .columns = {"-9c 8d"}, .waste = "As 2s 3s 4s 5s 6s 7s 8s 9s 10s Js Qs Ks Ah 2h 3h 4h 5h 6h 7h", .rest = 0};
     const struct {
@@ -173,6 +174,8 @@ TEST_F(TableTest, AnUndoGivesBackWhatItsMoveTookAndNeverRaisesTheScore) {
         {"a king back from home", kings, 0, {{"Kh", 0}}, -10, 0},
         {"the second of two kings", kings, 0, {{"Kh", 0}, {"Ks", 1}}, -20, -15},
         {"a recycle of 20 cards", longWaste, 60, {{nullptr, kStock}}, 60, 0},
+        {"a run of three that turns a card", run, 20, {{"9s", 0}}, 25, 20},
+        {"the waste card home", run, 20, {{"Ah", kFirstFoundation}}, 30, 15},
         {"a move's points taken back stop at 0", earning, -5, {{"Ah", kFirstFoundation}}, 5, 0},
         {"below 0, a move that turns nothing", columns, -10, {{"8d", 0}}, -10, -15},
         {"below 0, a move that turns a card", columns, -10, {{"8h", 0}}, -5, -10},
