@@ -87,14 +87,15 @@ void RightToLeftMirror::Mirror() const {
         list->SetRightToLeft(!list->IsRightToLeft());
         list->RefreshItems();
     }
-    // What its clips move goes the other way too, so that it ends in the mirrored places.
-    Animator* const animator = node.GetComponent<Animator>();
-    if (animator) animator->SetMirrored(!animator->IsMirrored());
     for (Node* child : node.Children()) {
         if (list && IsItemTemplate(*list, *child)) continue;  // The list places each copy itself.
         if ((!row && !grid) || StaysOutOfLayout(*child)) MirrorPlace(*child);
         MirrorAlignment(*child);
     }
+    // What its clips move goes the other way too, so that it ends in the mirrored places. Only after the children
+    // have moved: the animator shows its pose at once, and what a clip holds must win over the mirrored place.
+    Animator* const animator = node.GetComponent<Animator>();
+    if (animator) animator->SetMirrored(!animator->IsMirrored());
 }
 
 }  // namespace game

@@ -14,9 +14,13 @@ void main() {
     float outside = length(max(beyond, 0.0)) + min(max(beyond.x, beyond.y), 0.0) - u_shape.z;
     float coverage = clamp(0.5 - outside / u_shape.w, 0.0, 1.0);
 
-    vec2 ownLocal = local - (u_shape.xy - u_line.xy) * 0.5;
-    vec2 ownUv = u_uvRect.xy + ownLocal / u_line.xy * uvSize;
-    float onLine = clamp(0.5 + (outside + u_line.z) / u_shape.w, 0.0, 1.0);
-    vec4 picture = mix(texture2D(u_texture, v_uv), texture2D(u_texture, ownUv), onLine);
+    vec4 picture = texture2D(u_texture, v_uv);
+    // Without a line, or at no size, there is nothing to take from the picture's own size.
+    if (u_line.z > 0.0 && u_line.x > 0.0 && u_line.y > 0.0) {
+        vec2 ownLocal = local - (u_shape.xy - u_line.xy) * 0.5;
+        vec2 ownUv = u_uvRect.xy + ownLocal / u_line.xy * uvSize;
+        float onLine = clamp(0.5 + (outside + u_line.z) / u_shape.w, 0.0, 1.0);
+        picture = mix(picture, texture2D(u_texture, ownUv), onLine);
+    }
     gl_FragColor = picture * v_color * coverage;
 }
