@@ -1,17 +1,13 @@
 #include "platform/host/frame.h"
 
-#include <algorithm>
-#include <stdexcept>
+#include <optional>
 #include <tuple>
 #include <utility>
-
-#include <fmt/format.h>
 
 #include "platform/base/scene_changes.h"
 #include "platform/host/device.h"
 #include "platform/input/event_system.h"
 #include "platform/ui/layout/layout.h"
-#include "platform/ui/stage.h"
 
 namespace platform {
 namespace {
@@ -42,14 +38,6 @@ struct LayoutWatch {
     std::optional<std::tuple<Vec2, Rect, float>> screen;
 };
 
-std::string DescribeFirstDifference(const DrawList& before, const DrawList& after) {
-    const auto [was, is] = std::ranges::mismatch(before.Items(), after.Items());
-    const auto index = static_cast<std::size_t>(is - after.Items().begin());
-    const Node* const node = CurrentStage().NodeOfItem(index);
-    return fmt::format("{} quads before, {} now, the first difference at quad {}, drawn by {}", before.Items().size(),
-                       after.Items().size(), index, node ? node->Path() : "no node");
-}
-
 }  // namespace
 
 void AdvanceFrame(Runtime& runtime, double seconds) {
@@ -68,21 +56,6 @@ void AdvanceFrame(Runtime& runtime, double seconds) {
 bool ChangeWatch::TakeChange() {
     const std::uint64_t count = SceneChanges::Count();
     return std::exchange(seen_, count) != count;
-}
-
-void ChangeCheck::AfterFrame() {
-    const bool changed = watch_.TakeChange();
-    if (!changed) {
-        UpdateLayout();
-        if (watch_.TakeChange())
-            throw std::logic_error("The layout changed a scene that nothing had marked as changed");
-    }
-    CurrentStage().Draw(next_);
-    if (!changed && next_ != last_) {
-        throw std::logic_error("The picture changed, but nothing had marked the scene as changed: " +
-                               DescribeFirstDifference(last_, next_));
-    }
-    std::swap(last_, next_);
 }
 
 void SetAppPaused(Runtime& runtime, bool paused) {

@@ -13,6 +13,7 @@
 #include "platform/rendering/renderer.h"
 #include "platform/ui/layout/layout.h"
 #include "platform/ui/stage.h"
+#include "tests/support/change_check.h"
 
 namespace test {
 

@@ -52,7 +52,7 @@ const Canvas& Canvas::Root() const {
     return outer ? outer->Root() : *this;
 }
 
-void Canvas::Modify(UiState& state) {
+void Canvas::Modify(UiState& state) const {
     state.canvasScale = fittedScale_.value_or(state.canvasScale);
     state.sortOrder = sortOrder_.value_or(state.sortOrder);
 }
