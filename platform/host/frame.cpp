@@ -1,11 +1,8 @@
 #include "platform/host/frame.h"
 
-#include <optional>
-#include <tuple>
 #include <utility>
 
 #include "platform/base/scene_changes.h"
-#include "platform/host/device.h"
 #include "platform/input/event_system.h"
 #include "platform/ui/layout/layout.h"
 
@@ -34,8 +31,6 @@ void UpdatePause(Runtime& runtime) {
 
 struct LayoutWatch {
     ChangeWatch watch;
-    /// Anyone may write the device's screen, which canvases and safe areas read.
-    std::optional<std::tuple<Vec2, Rect, float>> screen;
 };
 
 }  // namespace
@@ -45,11 +40,8 @@ void AdvanceFrame(Runtime& runtime, double seconds) {
     runtime.Tick(seconds);
     PerRun<FrontPause>().isDue = frontWasUp && runtime.HasFrontLayer();
     Input().EndFrame();
-    LayoutWatch& layout = PerRun<LayoutWatch>();
-    const DeviceInfo& device = Device();
-    AssignAndMark(layout.screen, std::tuple(device.screenSize, device.safeArea, device.dpi));
     // What the layout changes itself counts as a change: it runs once more, until it finds all in place.
-    if (layout.watch.TakeChange()) UpdateLayout();
+    if (PerRun<LayoutWatch>().watch.TakeChange()) UpdateLayout();
     UpdatePause(runtime);
 }
 

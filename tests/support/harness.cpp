@@ -43,7 +43,7 @@ Node* FindAmong(const std::vector<Node*>& nodes, std::string_view path) {
 std::optional<Vec2> FreePointOn(const Node& node, Layer layer) {
     UpdateLayout();
     const LayerScope scope(layer);
-    const Rect screen = Rect::FromMinMax({0, 0}, Device().screenSize);
+    const Rect screen = Rect::FromMinMax({0, 0}, Device().screen.Size());
     const Rect rect = node.LocalRect();
     for (const float x : kProbes) {
         for (const float y : kProbes) {
@@ -186,7 +186,7 @@ void Harness::Resume() {
 }
 
 Bitmap Harness::Capture() {
-    const PixelSize size{static_cast<int>(Device().screenSize.x), static_cast<int>(Device().screenSize.y)};
+    const PixelSize size{static_cast<int>(Device().screen.Size().x), static_cast<int>(Device().screen.Size().y)};
     if (screen_ && screen_->display.ScreenSize() != size) screen_.reset();
     if (!screen_) screen_ = std::make_unique<Screen>(size);
 

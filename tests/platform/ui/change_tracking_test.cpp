@@ -1,6 +1,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "platform/host/device.h"
 #include "platform/host/frame.h"
 #include "platform/ui/canvas/canvas_group.h"
 #include "platform/ui/graphics/image.h"
@@ -96,6 +97,9 @@ TEST_F(ChangeTracking, ASetterMarksOnlyAValueThatItChanges) {
         {"text", [&] { text.SetText("Hello"); }},
         {"font size", [&] { text.SetFontSize(40); }},
         {"spacing", [&] { layout.SetSpacing(8); }},
+        {"screen size", [&] { Device().screen.SetSize({600, 900}); }},
+        {"safe area", [&] { Device().screen.SetSafeArea({0, 30, 600, 840}); }},
+        {"dpi", [&] { Device().screen.SetDpi(300); }},
         {"reflected field", reflected(image, "color", Color(kWhite))},
     };
     ChangeWatch watch;
@@ -161,6 +165,17 @@ TEST_F(ChangeTracking, TheCheckCatchesADrawingThatMarks) {
     EXPECT_THAT([&] { Step(); }, testing::ThrowsMessage<std::logic_error>(testing::HasSubstr("Drawing the scene")));
     Find("Noisy").RequireComponent<MarksWhenDrawn>().marks = false;
     EXPECT_NO_THROW(Step(2));
+}
+
+TEST_F(ChangeTracking, ANewScreenIsLaidOutWithoutBeingLookedFor) {
+    Show(R"({"name": "Safe", "components": {"SafeArea": {}}})");
+    Device().screen.SetSafeArea({0, 40, 540, 880});
+    Step();
+    EXPECT_THAT(BoundsOf("Safe"), IsRect(0, 40, 540, 880));
+    Device().screen.SetSize({480, 960});
+    Device().screen.SetSafeArea({});
+    Step();
+    EXPECT_THAT(BoundsOf("Safe"), IsRect(0, 0, 480, 960));
 }
 
 TEST_F(ChangeTracking, TheCheckNamesWhatChangedWithoutAMark) {
