@@ -25,7 +25,7 @@ template <class Record, class Value>
 void PartProperty(TypeBuilder<Text>& type, std::string name, Record Text::* record, Value Record::* field) {
     type.Property(
         std::move(name), [=](const Text& text) { return text.*record.*field; },
-        [=](Text& text, Value value) { text.*record.*field = value; });
+        [=](Text& text, Value value) { AssignAndMark(text.*record.*field, value); });
 }
 
 }  // namespace

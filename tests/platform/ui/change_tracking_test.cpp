@@ -6,6 +6,7 @@
 #include "platform/ui/canvas/canvas_group.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/text.h"
+#include "platform/ui/layout/layout_element.h"
 #include "platform/ui/layout/linear_layout.h"
 #include "tests/platform/ui/ui_fixture.h"
 
@@ -68,12 +69,13 @@ REFLECT(MarksWhenDrawn) {
 }
 
 TEST_F(ChangeTracking, ASetterMarksOnlyAValueThatItChanges) {
-    Node& root = Show(R"({"name": "Picture", "components": {"Image": {}, "CanvasGroup": {}}},
+    Node& root = Show(R"({"name": "Picture", "components": {"Image": {}, "CanvasGroup": {}, "LayoutElement": {}}},
                          {"name": "Label", "components": {"Text": {"text": "Hi"}, "VerticalLayout": {}}})");
     auto& image = Find("Picture").RequireComponent<Image>();
     auto& group = Find("Picture").RequireComponent<CanvasGroup>();
     auto& text = Find("Label").RequireComponent<Text>();
     auto& layout = Find("Label").RequireComponent<VerticalLayout>();
+    auto& element = Find("Picture").RequireComponent<LayoutElement>();
     Node& node = Find("Picture");
     const auto reflected = [](Object& object, const std::string& name, const Value& value) {
         return [&object, name, value] { object.GetType().FindMember(name)->Set(object, value); };
@@ -97,10 +99,13 @@ TEST_F(ChangeTracking, ASetterMarksOnlyAValueThatItChanges) {
         {"text", [&] { text.SetText("Hello"); }},
         {"font size", [&] { text.SetFontSize(40); }},
         {"spacing", [&] { layout.SetSpacing(8); }},
+        {"layout element", [&] { element.SetPreferred(Axis::Vertical, 30); }},
+        {"layout element's flag", [&] { element.SetIgnoreLayout(true); }},
         {"screen size", [&] { Device().screen.SetSize({600, 900}); }},
         {"safe area", [&] { Device().screen.SetSafeArea({0, 30, 600, 840}); }},
         {"dpi", [&] { Device().screen.SetDpi(300); }},
         {"reflected field", reflected(image, "color", Color(kWhite))},
+        {"reflected property of a part", reflected(text, "outlineWidth", 2.0F)},
     };
     ChangeWatch watch;
     for (const auto& [name, set] : setters) {
