@@ -31,7 +31,7 @@ private:
 
     Pair name_ = MakePair("Name", PlayerName());
     Pair visits_ = MakePair("Visits", profile_->visits);
-    Pair screen_ = MakePair("Screen", Format("{0} × {1}", Device().screenSize.x, Device().screenSize.y));
+    Pair screen_ = MakePair("Screen", Format("{0} × {1}", Device().screen.Size().x, Device().screen.Size().y));
     Pair locale_ = MakePair("Locale", Device().locale);
 };
 

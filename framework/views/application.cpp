@@ -23,8 +23,8 @@ void LogBanner(Vec2 design) {
     Log::Info("KDX GameFramework: V{0}", KDXEngineVersion::Version);
     Log::Info("Build code:{0}", KDXEngineVersion::BuildCode);
     Log::Info("Build time:{0}", KDXEngineVersion::BuildTime);
-    Log::Info("Design:{0} Device Screen:{1}X{2}", Format("({0:F2}, {1:F2})", design.x, design.y), device.screenSize.x,
-              device.screenSize.y);
+    Log::Info("Design:{0} Device Screen:{1}X{2}", Format("({0:F2}, {1:F2})", design.x, design.y),
+              device.screen.Size().x, device.screen.Size().y);
     Log::Info("data Path:{0}", device.assetFolder.string());
     Log::Info("persistent Data Path:{0}", device.dataFolder.string());
 }

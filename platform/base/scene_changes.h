@@ -7,28 +7,14 @@ namespace platform {
 
 /// Counts the changes that may alter what the scenes show or how they are laid out: a frame that finds the count as
 /// it left it neither lays out nor draws. Whatever a graphic, a layout or a node's rectangle reads must mark a change
-/// when it changes; the test harness checks that an unmarked frame would have looked the same. Main thread only, like
-/// the scene.
+/// when it changes, and the walk that draws marks nothing; the test build checks both. The count belongs to the run,
+/// whose scene keeps it; without a run nothing is counted, since a run lays out and draws its first frame regardless.
+/// Main thread only, like the scene.
 class SceneChanges {
 public:
-    static void Mark() {
-        if (!isDrawing_) ++count_;
-    }
-    static std::uint64_t Count() { return count_; }
-
-    /// For the walk that draws: what a component sets from there, such as a material's inputs from its place on the
-    /// screen, is in the very picture being drawn, and marks nothing.
-    class Drawing {
-    public:
-        Drawing() { isDrawing_ = true; }
-        ~Drawing() { isDrawing_ = false; }
-        Drawing(const Drawing&) = delete;
-        Drawing& operator=(const Drawing&) = delete;
-    };
-
-private:
-    static inline std::uint64_t count_ = 0;
-    static inline bool isDrawing_ = false;
+    static void Mark();
+    /// The current run's count; 0 without one.
+    static std::uint64_t Count();
 };
 
 /// Sets `field` and marks a change, unless it holds an equal value already: a setter called every frame with the

@@ -55,15 +55,15 @@ void Run(const AppDescription& app, const CommandLine& options) {
 
     HandleSignals();
     Display display({.title = app.title, .size = options.size});
-    device.screenSize = display.GetLetterbox().ScreenSize();
-    device.dpi = std::clamp(display.Dpi(), kLowestDpi, kHighestDpi);
+    device.screen.SetSize(display.GetLetterbox().ScreenSize());
+    device.screen.SetDpi(std::clamp(display.Dpi(), kLowestDpi, kHighestDpi));
     device.locale = UserLocale();
     device.uniqueId = LoadOrCreateUniqueId(device.dataFolder);
     device.appName = app.title;
     device.appVersion = app.version;
     device.isDebugBuild = kIsDebugBuild;
-    console::Info(fmt::format("{} {} starts at {}x{} in {}", app.title, app.version, device.screenSize.x,
-                              device.screenSize.y, device.locale));
+    console::Info(fmt::format("{} {} starts at {}x{} in {}", app.title, app.version, device.screen.Size().x,
+                              device.screen.Size().y, device.locale));
 
     Runtime runtime({.device = std::move(device),
                      .clock = std::make_shared<SystemClock>(),

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/base/math.h"
+#include "platform/base/scene_changes.h"
 
 namespace platform {
 
@@ -17,15 +18,46 @@ constexpr std::string_view NameOf(OperatingSystem system) {
 
 enum class Orientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown };
 
+/// The device's screen, which canvases, safe areas and the pointer read. Every change goes through a setter that
+/// marks it, so that the scenes are laid out and drawn afresh; nothing needs to look for one.
+class DeviceScreen {
+public:
+    DeviceScreen() = default;
+    /// In pixels.
+    explicit DeviceScreen(Vec2 size) : size_(size) {}
+    DeviceScreen(const DeviceScreen&) = default;
+    /// Through the setters, so that it marks as they do.
+    DeviceScreen& operator=(const DeviceScreen& other) {
+        SetSize(other.size_);
+        SetSafeArea(other.safeArea_);
+        SetDpi(other.dpi_);
+        return *this;
+    }
+    ~DeviceScreen() = default;
+
+    /// In pixels. World space is this screen, with the origin at its bottom-left corner.
+    Vec2 Size() const { return size_; }
+    void SetSize(Vec2 size) { AssignAndMark(size_, size); }
+
+    /// The part of the screen that no notch covers; the whole screen unless one was set.
+    Rect SafeArea() const { return safeArea_.IsEmpty() ? Rect::FromMinMax({0, 0}, size_) : safeArea_; }
+    /// An empty rectangle stands for the whole screen.
+    void SetSafeArea(Rect area) { AssignAndMark(safeArea_, area); }
+
+    float Dpi() const { return dpi_; }
+    void SetDpi(float dpi) { AssignAndMark(dpi_, dpi); }
+
+private:
+    Vec2 size_{540, 960};
+    Rect safeArea_;
+    float dpi_ = 96;
+};
+
 /// What the app can know of the machine that it runs on. The host fills it in once; tests may change it.
 struct DeviceInfo {
     OperatingSystem system = OperatingSystem::Android;
 
-    /// In pixels. World space is this screen, with the origin at its bottom-left corner.
-    Vec2 screenSize{540, 960};
-    /// The part of the screen that no notch covers; the whole screen when left empty.
-    Rect safeArea;
-    float dpi = 96;
+    DeviceScreen screen;
     /// How the device is held; a desktop cannot tell.
     Orientation orientation = Orientation::Unknown;
 
@@ -44,9 +76,8 @@ struct DeviceInfo {
     std::filesystem::path dataFolder;
 
     Orientation ScreenOrientation() const {
-        return screenSize.x > screenSize.y ? Orientation::LandscapeLeft : Orientation::Portrait;
+        return screen.Size().x > screen.Size().y ? Orientation::LandscapeLeft : Orientation::Portrait;
     }
-    Rect SafeArea() const { return safeArea.IsEmpty() ? Rect::FromMinMax({0, 0}, screenSize) : safeArea; }
 };
 
 }  // namespace platform

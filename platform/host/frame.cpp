@@ -1,17 +1,10 @@
 #include "platform/host/frame.h"
 
-#include <algorithm>
-#include <stdexcept>
-#include <tuple>
 #include <utility>
 
-#include <fmt/format.h>
-
 #include "platform/base/scene_changes.h"
-#include "platform/host/device.h"
 #include "platform/input/event_system.h"
 #include "platform/ui/layout/layout.h"
-#include "platform/ui/stage.h"
 
 namespace platform {
 namespace {
@@ -38,17 +31,7 @@ void UpdatePause(Runtime& runtime) {
 
 struct LayoutWatch {
     ChangeWatch watch;
-    /// Anyone may write the device's screen, which canvases and safe areas read.
-    std::optional<std::tuple<Vec2, Rect, float>> screen;
 };
-
-std::string DescribeFirstDifference(const DrawList& before, const DrawList& after) {
-    const auto [was, is] = std::ranges::mismatch(before.Items(), after.Items());
-    const auto index = static_cast<std::size_t>(is - after.Items().begin());
-    const Node* const node = CurrentStage().NodeOfItem(index);
-    return fmt::format("{} quads before, {} now, the first difference at quad {}, drawn by {}", before.Items().size(),
-                       after.Items().size(), index, node ? node->Path() : "no node");
-}
 
 }  // namespace
 
@@ -57,32 +40,14 @@ void AdvanceFrame(Runtime& runtime, double seconds) {
     runtime.Tick(seconds);
     PerRun<FrontPause>().isDue = frontWasUp && runtime.HasFrontLayer();
     Input().EndFrame();
-    LayoutWatch& layout = PerRun<LayoutWatch>();
-    const DeviceInfo& device = Device();
-    AssignAndMark(layout.screen, std::tuple(device.screenSize, device.safeArea, device.dpi));
     // What the layout changes itself counts as a change: it runs once more, until it finds all in place.
-    if (layout.watch.TakeChange()) UpdateLayout();
+    if (PerRun<LayoutWatch>().watch.TakeChange()) UpdateLayout();
     UpdatePause(runtime);
 }
 
 bool ChangeWatch::TakeChange() {
     const std::uint64_t count = SceneChanges::Count();
     return std::exchange(seen_, count) != count;
-}
-
-void ChangeCheck::AfterFrame() {
-    const bool changed = watch_.TakeChange();
-    if (!changed) {
-        UpdateLayout();
-        if (watch_.TakeChange())
-            throw std::logic_error("The layout changed a scene that nothing had marked as changed");
-    }
-    CurrentStage().Draw(next_);
-    if (!changed && next_ != last_) {
-        throw std::logic_error("The picture changed, but nothing had marked the scene as changed: " +
-                               DescribeFirstDifference(last_, next_));
-    }
-    std::swap(last_, next_);
 }
 
 void SetAppPaused(Runtime& runtime, bool paused) {

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "platform/host/runtime.h"
-#include "platform/rendering/draw_list.h"
 
 /// What a host does to a run that has input and a user interface. The real window and the tests share it.
 namespace platform {
@@ -15,7 +14,8 @@ namespace platform {
 /// posted to it when the layer came, and resumed after the frame in which the layer goes.
 void AdvanceFrame(Runtime& runtime, double seconds);
 
-/// Tells whether a change was marked since the last look.
+/// Tells whether a change was marked in the current run since the last look. It serves one run: the next counts
+/// afresh.
 class ChangeWatch {
 public:
     /// True at the first look and after any change; what changes after this call counts for the next.
@@ -23,19 +23,6 @@ public:
 
 private:
     std::optional<std::uint64_t> seen_;
-};
-
-/// Checks the change tracking, for tests: after each frame it lays out and draws as if the scene had changed, and
-/// throws `std::logic_error` when a frame that nothing marked would have laid out or looked otherwise than the one
-/// before.
-class ChangeCheck {
-public:
-    void AfterFrame();
-
-private:
-    ChangeWatch watch_;
-    DrawList last_;
-    DrawList next_;
 };
 
 /// Pauses or resumes the run for the host's own reasons, a minimised window or a lost focus. The app is paused while

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/base/scene_changes.h"
 #include "platform/motion/motion_system.h"
 
 namespace platform {
@@ -172,6 +173,14 @@ LayerScope::LayerScope(Layer layer) : former_(Current().layer_.exchange(layer)) 
 LayerScope::~LayerScope() {
     Current().layer_ = former_;
     Current().scheduler_.SelectLane(static_cast<std::size_t>(former_));
+}
+
+void SceneChanges::Mark() {
+    if (current) ++current->scene_.changes_;
+}
+
+std::uint64_t SceneChanges::Count() {
+    return current ? current->scene_.ChangeCount() : 0;
 }
 
 void RequestQuit() {

@@ -74,6 +74,7 @@ private:
     friend void RequestQuit();
     friend Layer CurrentLayer();
     friend class LayerScope;
+    friend class SceneChanges;
     friend void* detail::FindOrMakePerRun(const std::type_info&, std::shared_ptr<void> (*)());
 
     void DestroyPerRunObjects();

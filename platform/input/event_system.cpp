@@ -18,7 +18,7 @@ EventSystem& Input() {
     return PerRun<EventSystem>();
 }
 
-EventSystem::EventSystem() : dragThreshold_(Device().dpi * kDragThresholdInInches) {}
+EventSystem::EventSystem() : dragThreshold_(Device().screen.Dpi() * kDragThresholdInInches) {}
 
 std::vector<Touch> EventSystem::Touches() const {
     std::vector<Touch> touches;

@@ -51,6 +51,14 @@ public:
         return found == parameters_.end() ? nullptr : std::get_if<T>(&found->second);
     }
 
+    /// A copy with `inputs` over its own values, to go with the items of one picture: it belongs to no scene, so
+    /// making it marks nothing.
+    Material With(const Parameters& inputs) const {
+        Material copy = *this;
+        for (const auto& [name, value] : inputs) copy.parameters_.insert_or_assign(name, value);
+        return copy;
+    }
+
     const ShaderPtr& GetShader() const { return shader_; }
     const Parameters& GetParameters() const { return parameters_; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/console.h"
+#include "platform/host/services.h"
 
 namespace platform {
 
@@ -43,6 +44,12 @@ void Scene::NoteRunning(Component& component) {
         lateUpdating_.push_back(&component);
     }
     if (!component.started_) unstarted_.emplace_back(&component);
+}
+
+void Scene::NoteShapeChange() {
+    Scene& scene = CurrentScene();
+    ++scene.shapeRevision_;
+    ++scene.changes_;
 }
 
 bool Scene::HasRootIn(Layer layer) const {

@@ -55,9 +55,12 @@ public:
     void DeliverQuit();
     void DestroyAll();
 
-    /// Changes, in any scene, whenever a node is added, removed, moved or switched on or off, or a component is
-    /// added, removed, enabled or disabled: what was gathered from the trees under the same number still holds.
-    static std::uint64_t ShapeRevision() { return shapeRevision_; }
+    /// Changes whenever a node is added, removed, moved or switched on or off, or a component is added, removed,
+    /// enabled or disabled: what was gathered from the trees under the same number still holds. Each of those is a
+    /// change of `SceneChanges` too, but most changes leave the shape as it was.
+    std::uint64_t ShapeRevision() const { return shapeRevision_; }
+    /// That of `SceneChanges`.
+    std::uint64_t ChangeCount() const { return changes_; }
 
     /// Whether a root node of that layer exists.
     bool HasRootIn(Layer layer) const;
@@ -66,6 +69,7 @@ private:
     friend class Component;
     friend class Node;
     friend class DormantTree;
+    friend class SceneChanges;
 
     void NoteRunning(Component& component);
     void NoteStopped() { hasStopped_ = true; }
@@ -75,12 +79,11 @@ private:
     void ScheduleDestruction(Object& nodeOrComponent) { doomed_.emplace_back(&nodeOrComponent); }
     void DestroyNow(Node& node);
     void DestroyNow(Component& component);
-    static void NoteShapeChange() {
-        ++shapeRevision_;
-        SceneChanges::Mark();
-    }
+    /// In the current run's scene.
+    static void NoteShapeChange();
 
-    static inline std::uint64_t shapeRevision_ = 0;  // The main thread's, like the scene.
+    std::uint64_t shapeRevision_ = 0;
+    std::uint64_t changes_ = 0;
     Node::List roots_;
     // These may hold components that have stopped running; the end of the frame weeds them out.
     std::vector<Component*> updating_;

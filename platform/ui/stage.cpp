@@ -12,21 +12,14 @@ Stage& CurrentStage() {
     return PerRun<Stage>();
 }
 
-void Stage::Draw(DrawList& list) {
-    const SceneChanges::Drawing drawing;
+void Stage::Draw(DrawList& list, DrawnBy* drawnBy) {
     Collect(UiPass::Draw);
     list.Clear();
-    drawnBy_.clear();
+    if (drawnBy) drawnBy->clear();
     for (const Visual& visual : visuals_) {
         console::RunGuarded([&] { visual.component->Draw(list, visual.state); });
-        drawnBy_.emplace_back(list.Items().size(), visual.component);
+        if (drawnBy) drawnBy->emplace_back(list.Items().size(), &visual.component->GetNode());
     }
-}
-
-const Node* Stage::NodeOfItem(std::size_t index) const {
-    const auto owner =
-        std::ranges::upper_bound(drawnBy_, index, {}, &std::pair<std::size_t, const UiComponent*>::first);
-    return owner == drawnBy_.end() ? nullptr : &owner->second->GetNode();
 }
 
 Node* Stage::HitTest(Vec2 point) {
@@ -61,6 +54,7 @@ void Stage::Collect(UiPass pass) {
 
 void Stage::Collect(const Node& node, const UiState& parent) {
     UiState state = parent;
+    state.drawInputs = nullptr;
     state.rect = node.LocalRectIn(parent.rect);
     state.toScreen = parent.toScreen * node.LocalMatrixIn(parent.rect);
     for (const auto& component : node.Components()) {

@@ -8,13 +8,15 @@
 
 namespace platform {
 
+/// For each visual that was drawn, in turn: where its items end in the list, and its node.
+using DrawnBy = std::vector<std::pair<std::size_t, const Node*>>;
+
 /// The scene as the player meets it: its visuals from back to front, by sort order and then by place in the tree.
 class Stage {
 public:
-    /// Replaces the list's contents with the scene's picture.
-    void Draw(DrawList& list);
-    /// The node whose visual added that item to the list of the last `Draw`; null past its end.
-    const Node* NodeOfItem(std::size_t index) const;
+    /// Replaces the list's contents with the scene's picture, and writes nothing to the scene. A test that wants to
+    /// name what drew an item passes `drawnBy`; the game passes nothing and pays nothing for it.
+    void Draw(DrawList& list, DrawnBy* drawnBy = nullptr);
 
     /// The node of the frontmost raycast target at a screen point; null when there is none.
     Node* HitTest(Vec2 point);
@@ -35,8 +37,6 @@ private:
     void Collect(const Node& node, const UiState& parent);
 
     std::vector<Visual> visuals_;  // Kept between walks for its storage only.
-    /// For each visual of the last drawing, where its items end in the list.
-    std::vector<std::pair<std::size_t, const UiComponent*>> drawnBy_;
     float deviceScale_ = 1;
 };
 

@@ -16,7 +16,8 @@ struct SizeHint {
 enum class LayoutRole { None, SizesSelf, ArrangesChildren };
 
 /// A component that takes part in drawing, hit tests or layout while it is active and enabled.
-/// These calls come in the middle of a walk over the scene: they must not add, move or destroy nodes.
+/// These calls come in the middle of a walk over the scene: they must not add, move or destroy nodes. The walk that
+/// draws writes nothing to the scene either: what it finds on the way is passed on in the `UiState`.
 class UiComponent : public Component {
 public:
     static void Describe(TypeBuilder<UiComponent>& type);
@@ -24,9 +25,9 @@ public:
     UiComponent* AsUiComponent() final { return this; }
 
     /// Changes what the node's graphics and all nodes below it inherit.
-    virtual void Modify(UiState& /*state*/) {}
+    virtual void Modify(UiState& /*state*/) const {}
     /// Takes the place of `Modify` for a component that is disabled.
-    virtual void ModifyWhileDisabled(UiState& /*state*/) {}
+    virtual void ModifyWhileDisabled(UiState& /*state*/) const {}
 
     /// Whether `Draw` and `IsHit` are to be called.
     virtual bool IsVisual() const { return false; }

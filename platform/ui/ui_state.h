@@ -10,6 +10,20 @@ namespace platform {
 
 enum class UiPass { Draw, HitTest };
 
+struct UiState;
+
+/// What a component gives the graphics of its node to draw with from the place where the walk finds them: values for
+/// their material that go with the items drawn, since nothing in the scene may be written while it is drawn.
+class DrawInputs {
+public:
+    /// The values to draw `material` with, over its own, where the node is as `state` says; none for a material that
+    /// is not its concern.
+    virtual Material::Parameters For(const Material& material, const UiState& state) const = 0;
+
+protected:
+    ~DrawInputs() = default;
+};
+
 /// Where a node is and what it inherits, as a walk down the scene finds it.
 struct UiState {
     Vec2 ToScreen(Vec2 point) const {
@@ -33,6 +47,8 @@ struct UiState {
     float deviceScale = 1;     ///< Device pixels per screen pixel.
     int sortOrder = 0;
     bool hittable = true;
+    /// Set by a component of the node for the node's own graphics; the children start without.
+    const DrawInputs* drawInputs = nullptr;
 };
 
 }  // namespace platform

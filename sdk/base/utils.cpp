@@ -37,7 +37,7 @@ bool IsTabletDevice() {
 }
 
 bool IsScreenPortrait() {
-    return Device().screenSize.y >= Device().screenSize.x;
+    return Device().screen.Size().y >= Device().screen.Size().x;
 }
 
 std::string GetCountry() {

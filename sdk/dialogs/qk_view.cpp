@@ -41,8 +41,8 @@ void QKView::OnDisable() {
 
 void QKView::AdaptiveScreen() {
     if (std::exchange(isAdaptive_, true)) return;
-    const Rect safeArea = Device().SafeArea();
-    GetNode().SetAnchors(safeArea.Min() / Device().screenSize, safeArea.Max() / Device().screenSize);
+    const Rect safeArea = Device().screen.SafeArea();
+    GetNode().SetAnchors(safeArea.Min() / Device().screen.Size(), safeArea.Max() / Device().screen.Size());
 }
 
 void QKView::MakeRelationship() {

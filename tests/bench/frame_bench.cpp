@@ -20,7 +20,7 @@ constexpr Vec2 kTable{1440, 3040};
 /// A background under 52 cards: 53 quads. Each card may carry empty nodes, as real ones carry their parts.
 class Table : public test::Harness {
 public:
-    explicit Table(int partsPerCard = 0) : Harness({}, {.screenSize = {kScreen.width, kScreen.height}}) {
+    explicit Table(int partsPerCard = 0) : Harness({}, {.screen = DeviceScreen({kScreen.width, kScreen.height})}) {
         Node& root = Node::Create("Table");
         root.AddComponent<Canvas>().SetReferenceSize(kTable);
         root.AddComponent<Image>().SetSprite(Assets().LoadSprite("Textures/Logo/cover"));

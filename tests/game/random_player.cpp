@@ -153,7 +153,7 @@ bool RandomPlayer::IsAtTable() const {
 }
 
 Vec2 RandomPlayer::RandomPoint() {
-    return Device().screenSize * Vec2{random_.Value(), random_.Value()};
+    return Device().screen.Size() * Vec2{random_.Value(), random_.Value()};
 }
 
 const CardItem& RandomPlayer::RandomCard() {
@@ -269,7 +269,7 @@ void RandomPlayer::CheckANewGameCanBeReached() {
         Wait(0.6);
     }
     Require(false, "no way leads to a new game; the middle of the screen is {}",
-            Handle(CurrentStage().HitTest(Device().screenSize / 2.0F))->Path());
+            Handle(CurrentStage().HitTest(Device().screen.Size() / 2.0F))->Path());
 }
 
 bool RandomPlayer::TapIfPossible(std::string_view path) {

@@ -23,7 +23,7 @@ std::string VariantName(const testing::TestParamInfo<ScreenVariant>& info);
 /// narrowest, in German, Arabic, Thai and Japanese.
 class EveryScreen : public testing::TestWithParam<ScreenVariant>, public GameHarness {
 protected:
-    EveryScreen() : GameHarness({.screenSize = GetParam().size, .locale = GetParam().locale}) {}
+    EveryScreen() : GameHarness({.screen = platform::DeviceScreen(GetParam().size), .locale = GetParam().locale}) {}
 
     /// Waits, by default for a window to open, and saves "windows/<name>/<variant>.png".
     void Shoot(const std::string& name, double afterSeconds = 0.5);

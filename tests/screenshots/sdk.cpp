@@ -60,7 +60,7 @@ TEST(Sdk, PaidAds) {
 }
 
 TEST(Sdk, PaidAdsInGermanOnATallScreen) {
-    Photographer player({.screenSize = {456, 960}, .locale = "de-DE"});
+    Photographer player({.screen = platform::DeviceScreen({456, 960}), .locale = "de-DE"});
     ShootPaidAds(player, "_tall");
 }
 

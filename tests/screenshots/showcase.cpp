@@ -18,7 +18,7 @@ void ShowTheEnginesWidgets() {
 }
 
 TEST(Showcase, AtRestAndInUse) {
-    Harness player(ShowTheEnginesWidgets, {.screenSize = {540, 1140}});
+    Harness player(ShowTheEnginesWidgets, {.screen = DeviceScreen({540, 1140})});
     player.Screenshot("engine/showcase");
 
     player.Scroll(player.Find("List"), -2);

@@ -106,7 +106,7 @@ TEST(Table, DeveloperPanel) {
 }
 
 TEST(Table, OnANarrowPhone) {
-    GameHarness player({.screenSize = {540, 1200}});
+    GameHarness player({.screen = platform::DeviceScreen({540, 1200})});
     player.Load(kMidGame);
     player.Screenshot("table/narrow");
 }

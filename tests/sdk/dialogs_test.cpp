@@ -77,7 +77,7 @@ TEST_F(SdkDialog, ADialogShownAgainIsNotItsOwnChildAndItsCallbacksRunOnce) {
 }
 
 TEST_F(SdkDialog, ClosingAViewBringsBackTheOneThatItReplaced) {
-    Device().safeArea = Rect::FromMinMax({0, 96}, Device().screenSize);
+    Device().screen.SetSafeArea(Rect::FromMinMax({0, 96}, Device().screen.Size()));
     QKView& parent = MakeView("Parent");
     QKView& son = MakeView("Son");
     parent.Show(true);

@@ -13,6 +13,7 @@
 #include "platform/rendering/renderer.h"
 #include "platform/ui/layout/layout.h"
 #include "platform/ui/stage.h"
+#include "tests/support/change_check.h"
 
 namespace test {
 
@@ -42,7 +43,7 @@ Node* FindAmong(const std::vector<Node*>& nodes, std::string_view path) {
 std::optional<Vec2> FreePointOn(const Node& node, Layer layer) {
     UpdateLayout();
     const LayerScope scope(layer);
-    const Rect screen = Rect::FromMinMax({0, 0}, Device().screenSize);
+    const Rect screen = Rect::FromMinMax({0, 0}, Device().screen.Size());
     const Rect rect = node.LocalRect();
     for (const float x : kProbes) {
         for (const float y : kProbes) {
@@ -185,7 +186,7 @@ void Harness::Resume() {
 }
 
 Bitmap Harness::Capture() {
-    const PixelSize size{static_cast<int>(Device().screenSize.x), static_cast<int>(Device().screenSize.y)};
+    const PixelSize size{static_cast<int>(Device().screen.Size().x), static_cast<int>(Device().screen.Size().y)};
     if (screen_ && screen_->display.ScreenSize() != size) screen_.reset();
     if (!screen_) screen_ = std::make_unique<Screen>(size);
 

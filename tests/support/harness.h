@@ -10,11 +10,9 @@
 #include "platform/scene/node.h"
 #include "tests/support/test_runtime.h"
 
-namespace platform {
-class ChangeCheck;
-}
-
 namespace test {
+
+class ChangeCheck;
 
 /// A run with a player in front of it. Points are screen pixels, y up. Every action ends with one frame.
 /// What cannot be done, such as tapping a covered node, throws and so fails the test.
@@ -95,7 +93,7 @@ private:
     Start start_;
     std::unique_ptr<Screen> screen_;
     /// Every frame of a test checks that the real window would have drawn it right.
-    std::unique_ptr<platform::ChangeCheck> changeCheck_;
+    std::unique_ptr<ChangeCheck> changeCheck_;
     bool checksChanges_ = true;
 };
 

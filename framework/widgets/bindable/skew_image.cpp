@@ -6,18 +6,18 @@ namespace KDX {
 
 REFLECT(SkewImage) {
     type.Base<Image>();
-    type.Field("OffsetLeftButtom", &SkewImage::OffsetLeftButtom);
-    type.Field("OffsetRightButtom", &SkewImage::OffsetRightButtom);
-    type.Field("OffsetLeftTop", &SkewImage::OffsetLeftTop);
-    type.Field("OffsetRightTop", &SkewImage::OffsetRightTop);
+    type.Property("OffsetLeftButtom", &SkewImage::OffsetLeftButtom, &SkewImage::SetOffsetLeftButtom);
+    type.Property("OffsetRightButtom", &SkewImage::OffsetRightButtom, &SkewImage::SetOffsetRightButtom);
+    type.Property("OffsetLeftTop", &SkewImage::OffsetLeftTop, &SkewImage::SetOffsetLeftTop);
+    type.Property("OffsetRightTop", &SkewImage::OffsetRightTop, &SkewImage::SetOffsetRightTop);
 }
 
 Vec3 SkewImage::GetOffsetVector(int vertex) const {
     switch (vertex) {
-        case 0: return OffsetLeftButtom;
-        case 1: return OffsetLeftTop;
-        case 2: return OffsetRightTop;
-        default: return OffsetRightButtom;
+        case 0: return offsetLeftButtom_;
+        case 1: return offsetLeftTop_;
+        case 2: return offsetRightTop_;
+        default: return offsetRightButtom_;
     }
 }
 

@@ -75,14 +75,14 @@ void RipplePostEffect::SendParameters() const {
     if (!GetMaterial()) return;
 
     Material& material = *GetMaterial();
-    const float aspect = Device().screenSize.x / Device().screenSize.y;
+    const float aspect = Device().screen.Size().x / Device().screen.Size().y;
     for (std::size_t i = 0; i < droplets_.size(); ++i) {
         material.SetVector(fmt::format("_Drop{}", i + 1), droplets_[i].MakeShaderParameter(aspect));
     }
     material.SetColor("_Reflection", reflectionColor_);
     material.SetVector("_Params1", {aspect, 1, 1 / waveSpeed_, 0});
     material.SetVector("_Params2", {1, 1 / aspect, refractionStrength_, reflectionStrength_});
-    material.SetVector("_SourceSize", {(showSource_ ? kSourcePixels : 0) / Device().screenSize, 0, 0});
+    material.SetVector("_SourceSize", {(showSource_ ? kSourcePixels : 0) / Device().screen.Size(), 0, 0});
 }
 
 }  // namespace KDX

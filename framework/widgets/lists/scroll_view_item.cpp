@@ -89,7 +89,7 @@ Toggle* ScrollViewItem::GetToggleCom() const {
     return toggle ? toggle : &GetNode().AddComponent<UI::Toggle>();
 }
 
-void ScrollViewItem::Modify(UiState& state) {
+void ScrollViewItem::Modify(UiState& state) const {
     if (isPooled_) state.hittable = false;
 }
 

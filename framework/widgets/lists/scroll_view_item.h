@@ -73,7 +73,7 @@ public:
     void BeforePain() final { OnBeforePain(); }
     void BeforeDestroy() final { OnBeforeDestroy(); }
     bool IgnoresLayout() const override { return isPooled_; }
-    void Modify(UiState& state) override;
+    void Modify(UiState& state) const override;
 
     /// False for a button item, true for a toggle item.
     bool ToggleGroup = false;

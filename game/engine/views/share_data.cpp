@@ -34,11 +34,11 @@ View* Lookup(const std::vector<Handle<View>>& views, int id) {
 }  // namespace
 
 int ScreenWidth() {
-    return static_cast<int>(IsLandscape() ? Device().screenSize.y : Device().screenSize.x);
+    return static_cast<int>(IsLandscape() ? Device().screen.Size().y : Device().screen.Size().x);
 }
 
 int ScreenHeight() {
-    return static_cast<int>(IsLandscape() ? Device().screenSize.x : Device().screenSize.y);
+    return static_cast<int>(IsLandscape() ? Device().screen.Size().x : Device().screen.Size().y);
 }
 
 int GetRefWidth() {
@@ -58,7 +58,7 @@ int GetGameRootHeight(bool landscape) {
 }
 
 float GetScaleRadio() {
-    const Vec2 screen = Device().screenSize;
+    const Vec2 screen = Device().screen.Size();
     return IsLandscape() ? static_cast<float>(GetRefHeight()) / screen.y : static_cast<float>(GetRefWidth()) / screen.x;
 }
 

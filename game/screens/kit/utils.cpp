@@ -86,11 +86,11 @@ void ShowFirstFrame(Animator& anim, const Clip& clip) {
 }
 
 float GetScreenHeightSide() {
-    return std::max(Device().screenSize.x, Device().screenSize.y);
+    return std::max(Device().screen.Size().x, Device().screen.Size().y);
 }
 
 float GetScreenWidthSide() {
-    return std::min(Device().screenSize.x, Device().screenSize.y);
+    return std::min(Device().screen.Size().x, Device().screen.Size().y);
 }
 
 std::filesystem::path GetDataPath() {

@@ -34,7 +34,7 @@ void DeviceOrientationChange::OnStart() {
 }
 
 Routine DeviceOrientationChange::Poll() {
-    resolution_ = Device().screenSize;
+    resolution_ = Device().screen.Size();
     while (true) {
         if (!lockOrientation) CheckForChanges();
         co_await WaitSeconds(CheckDelay());
@@ -42,7 +42,7 @@ Routine DeviceOrientationChange::Poll() {
 }
 
 void DeviceOrientationChange::CheckForChanges() {
-    if (std::exchange(resolution_, Device().screenSize) != Device().screenSize) OnResolutionChange.Raise();
+    if (std::exchange(resolution_, Device().screen.Size()) != Device().screen.Size()) OnResolutionChange.Raise();
 
     if (ScreenOrientationTools::DeviceOrientationToScreenOrientation(Device().orientation) == Orientation::Unknown) {
         CheckDelay() = kShortestCheckDelay;

@@ -38,8 +38,8 @@ std::string TimeString(int seconds) {
 
 void SetDragThresholdAndFrameRate(int frameRate) {
     Time().SetTargetFrameRate(frameRate);
-    const float threshold = std::ceil(Device().dpi / 10);
-    QKLog::Debug(fmt::format("pi: {} ,threshold : {}", Device().dpi, threshold));
+    const float threshold = std::ceil(Device().screen.Dpi() / 10);
+    QKLog::Debug(fmt::format("pi: {} ,threshold : {}", Device().screen.Dpi(), threshold));
     Input().SetDragThreshold(threshold);
 }
 

@@ -27,9 +27,13 @@ void FramedPicture::OnCreate() {
     GetNode().RequireComponent<Image>().SetMaterial(material_);
 }
 
-void FramedPicture::Modify(UiState& state) {
-    const Image& image = GetNode().RequireComponent<Image>();
-    if (!material_ || !image.GetSprite() || state.pass != UiPass::Draw) return;
+void FramedPicture::Modify(UiState& state) const {
+    if (material_ && state.pass == UiPass::Draw) state.drawInputs = this;
+}
+
+Material::Parameters FramedPicture::For(const Material& material, const UiState& state) const {
+    const Image* const image = GetNode().GetComponent<Image>();
+    if (&material != material_.get() || !image || !image->GetSprite()) return {};
 
     const Corners corners = state.ToScreen(CornersOf(state.rect));
     const Vec2 size{glm::distance(corners[0], corners[3]), glm::distance(corners[0], corners[1])};
@@ -38,11 +42,13 @@ void FramedPicture::Modify(UiState& state) {
     const Vec2 frameHalf = ownSize * (0.5F - inset_);
     const Vec2 centre = size / 2.0F;
 
-    const Rect& uv = image.GetSprite()->uv;
-    material_->SetVector("u_uvRect", {uv.x, uv.y, uv.x + uv.width, uv.y + uv.height});
-    material_->SetVector("u_box", {centre - frameHalf, centre + frameHalf});
-    material_->SetVector("u_shape", {size, radius_ * ownSize.x, kSoftEdge / state.deviceScale});
-    material_->SetVector("u_line", {ownSize, line_ * ownSize.x, 0});
+    const Rect& uv = image->GetSprite()->uv;
+    return {
+        {"u_uvRect", Vec4{uv.x, uv.y, uv.x + uv.width, uv.y + uv.height}},
+        {"u_box", Vec4{centre - frameHalf, centre + frameHalf}},
+        {"u_shape", Vec4{size, radius_ * ownSize.x, kSoftEdge / state.deviceScale}},
+        {"u_line", Vec4{ownSize, line_ * ownSize.x, 0}},
+    };
 }
 
 }  // namespace platform::standins

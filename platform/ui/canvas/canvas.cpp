@@ -52,7 +52,7 @@ const Canvas& Canvas::Root() const {
     return outer ? outer->Root() : *this;
 }
 
-void Canvas::Modify(UiState& state) {
+void Canvas::Modify(UiState& state) const {
     state.canvasScale = fittedScale_.value_or(state.canvasScale);
     state.sortOrder = sortOrder_.value_or(state.sortOrder);
 }
@@ -64,7 +64,7 @@ void Canvas::ApplyLayout(Axis axis) {
 float Canvas::OwnScale() const {
     if (referenceSize_.x <= 0 || referenceSize_.y <= 0) return 1;
 
-    const Vec2 scales = Device().screenSize / referenceSize_;
+    const Vec2 scales = Device().screen.Size() / referenceSize_;
     if (screenMatch_ == ScreenMatch::Expand) return std::min(scales.x, scales.y);
     if (screenMatch_ == ScreenMatch::Shrink) return std::max(scales.x, scales.y);
     return std::pow(scales.x, 1 - match_) * std::pow(scales.y, match_);
@@ -81,7 +81,7 @@ void Canvas::Fit() {
         return;
     }
 
-    const Vec2 screen = Device().screenSize;
+    const Vec2 screen = Device().screen.Size();
     const float scale = OwnScale();
     fittedScale_ = scale;
     node.SetAnchors(Vec2(0.5F), Vec2(0.5F));

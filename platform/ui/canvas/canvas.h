@@ -44,7 +44,7 @@ public:
     /// Screen pixels per unit.
     float ScaleFactor() const { return Root().OwnScale(); }
 
-    void Modify(UiState& state) override;
+    void Modify(UiState& state) const override;
     LayoutRole GetLayoutRole() const override { return LayoutRole::SizesSelf; }
     void ApplyLayout(Axis axis) override;
 

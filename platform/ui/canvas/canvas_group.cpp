@@ -17,7 +17,7 @@ bool CanvasGroup::AllowsInteraction(const Node& node) {
     return !node.Parent() || AllowsInteraction(*node.Parent());
 }
 
-void CanvasGroup::Modify(UiState& state) {
+void CanvasGroup::Modify(UiState& state) const {
     state.tint.a *= alpha_;
     if (!blocksRaycasts_) state.hittable = false;
 }

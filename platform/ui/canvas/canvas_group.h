@@ -24,7 +24,7 @@ public:
     bool BlocksRaycasts() const { return blocksRaycasts_; }
     void SetBlocksRaycasts(bool blocks) { AssignAndMark(blocksRaycasts_, blocks); }
 
-    void Modify(UiState& state) override;
+    void Modify(UiState& state) const override;
 
 private:
     float alpha_ = 1;

@@ -14,7 +14,7 @@ public:
     /// afterwards, so one added here gets the press.
     virtual void OnPressHit(Node& /*hit*/) {}
 
-    void ModifyWhileDisabled(UiState& state) override { state.hittable = false; }
+    void ModifyWhileDisabled(UiState& state) const override { state.hittable = false; }
 };
 
 }  // namespace platform

@@ -8,7 +8,7 @@ REFLECT(RectMask) {
     type.Base<UiComponent>();
 }
 
-void RectMask::Modify(UiState& state) {
+void RectMask::Modify(UiState& state) const {
     const Rect bounds = BoundsOf(state.ToScreen(CornersOf(state.rect)));
     state.clip = state.clip ? state.clip->Intersection(bounds) : bounds;
 }

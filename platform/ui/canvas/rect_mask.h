@@ -9,7 +9,7 @@ class RectMask : public UiComponent {
 public:
     static void Describe(TypeBuilder<RectMask>& type);
 
-    void Modify(UiState& state) override;
+    void Modify(UiState& state) const override;
 };
 
 }  // namespace platform

@@ -19,8 +19,8 @@ void SafeArea::OnEnable() {
 
 void SafeArea::Fit() {
     const DeviceInfo& device = Device();
-    const Rect area = ignoreInsets_ ? device.SafeArea() : ScreenInset::Trim(device.SafeArea());
-    GetNode().SetAnchors(area.Min() / device.screenSize, area.Max() / device.screenSize);
+    const Rect area = ignoreInsets_ ? device.screen.SafeArea() : ScreenInset::Trim(device.screen.SafeArea());
+    GetNode().SetAnchors(area.Min() / device.screen.Size(), area.Max() / device.screen.Size());
 }
 
 }  // namespace platform

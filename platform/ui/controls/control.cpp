@@ -56,7 +56,7 @@ void Control::OnPointerExit(const PointerEvent& /*event*/) {
     RefreshState();
 }
 
-void Control::Modify(UiState& state) {
+void Control::Modify(UiState& state) const {
     // Hit tests see the control at rest, or a press near its edge would slip off.
     if (state.pass != UiPass::Draw) return;
     if (shownState_ == ControlState::Disabled) state.tint = state.tint * disabledTint_;

@@ -44,7 +44,7 @@ public:
     void OnPointerEnter(const PointerEvent& event) override;
     void OnPointerExit(const PointerEvent& event) override;
 
-    void Modify(UiState& state) override;
+    void Modify(UiState& state) const override;
 
 protected:
     void OnEnable() override;

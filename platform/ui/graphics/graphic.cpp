@@ -22,13 +22,22 @@ void Graphic::Draw(DrawList& list, const UiState& state) {
 
     quads_.clear();
     BuildQuads(quads_, state.rect);
+    std::optional<Material> drawn;
+    const Material* const material = quads_.empty() ? nullptr : MaterialAt(state, drawn);
     for (Quad& quad : quads_) {
         quad.corners = state.ToScreen(quad.corners);
         quad.color = quad.color * tint;
         quad.additive = quad.additive || additive_;
         quad.clip = state.clip;
-        list.Add(std::move(quad), material_.get());
+        list.Add(std::move(quad), material);
     }
+}
+
+const Material* Graphic::MaterialAt(const UiState& state, std::optional<Material>& drawn) const {
+    if (!material_ || !state.drawInputs) return material_.get();
+    const Material::Parameters inputs = state.drawInputs->For(*material_, state);
+    if (inputs.empty()) return material_.get();
+    return &drawn.emplace(material_->With(inputs));
 }
 
 bool Graphic::IsHit(Vec2 localPoint, const Rect& rect) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,10 @@ public:
     bool IsHit(Vec2 localPoint, const Rect& rect) const override;
 
 protected:
+    /// What to draw with where the walk finds the node: the graphic's own material, or a copy in `drawn` with the
+    /// inputs that a component of the node gives it there.
+    const Material* MaterialAt(const UiState& state, std::optional<Material>& drawn) const;
+
     /// Adds quads to an empty list, in the node's space, where the node covers `rect`. `Draw` then multiplies their
     /// colours by the graphic's own and the inherited tint, and moves them to the screen.
     virtual void BuildQuads(std::vector<Quad>& /*quads*/, const Rect& /*rect*/) {}

@@ -25,7 +25,7 @@ template <class Record, class Value>
 void PartProperty(TypeBuilder<Text>& type, std::string name, Record Text::* record, Value Record::* field) {
     type.Property(
         std::move(name), [=](const Text& text) { return text.*record.*field; },
-        [=](Text& text, Value value) { text.*record.*field = value; });
+        [=](Text& text, Value value) { AssignAndMark(text.*record.*field, value); });
 }
 
 }  // namespace
@@ -133,7 +133,8 @@ void Text::Draw(DrawList& list, const UiState& state) {
     TextPaint paint{state.toScreen, state.canvasScale, state.deviceScale, color};
     paint.toScreen[3] = Vec4(state.ToScreen(state.rect.Min()), 0, 1);
     paint.clip = state.clip;
-    paint.material = GetMaterial().get();
+    std::optional<Material> drawn;
+    paint.material = MaterialAt(state, drawn);
     if (outline_.width > 0) paint.outline = outline_;
     if (shadow_.color.a > 0) paint.shadow = shadow_;
     engine_.Draw(list, layout, paint);

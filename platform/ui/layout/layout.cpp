@@ -48,16 +48,17 @@ void Apply(const Controllers& controllers) {
 void UpdateLayout() {
     // Gathering the components walks every active node, which costs more than most frames' layout itself.
     LayoutPlan& plan = PerRun<LayoutPlan>();
-    if (plan.shape != Scene::ShapeRevision()) {
+    const Scene& scene = CurrentScene();
+    if (plan.shape != scene.ShapeRevision()) {
         plan.trees.clear();
-        for (Node* root : CurrentScene().Roots()) {
+        for (Node* root : scene.Roots()) {
             Controllers& controllers = plan.trees.emplace_back(root, Controllers()).second;
             if (root->IsActiveInHierarchy()) Collect(*root, controllers);
         }
-        plan.shape = Scene::ShapeRevision();
+        plan.shape = scene.ShapeRevision();
     }
     for (auto& [root, controllers] : plan.trees) {
-        if (plan.shape == Scene::ShapeRevision()) {
+        if (plan.shape == scene.ShapeRevision()) {
             Apply(controllers);
         } else if (root->IsActiveInHierarchy()) {
             RebuildLayout(*root);  // A layout before this one has changed the scene's shape.

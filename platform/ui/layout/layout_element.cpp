@@ -8,23 +8,22 @@ namespace platform {
 
 REFLECT(LayoutElement) {
     type.Base<UiComponent>();
-    type.Field("ignoreLayout", &LayoutElement::ignoreLayout);
-    type.Field("minWidth", &LayoutElement::minWidth);
-    type.Field("minHeight", &LayoutElement::minHeight);
-    type.Field("preferredWidth", &LayoutElement::preferredWidth);
-    type.Field("preferredHeight", &LayoutElement::preferredHeight);
-    type.Field("maxWidth", &LayoutElement::maxWidth);
-    type.Field("maxHeight", &LayoutElement::maxHeight);
-    type.Field("flexibleWidth", &LayoutElement::flexibleWidth);
-    type.Field("flexibleHeight", &LayoutElement::flexibleHeight);
+    type.Field("ignoreLayout", &LayoutElement::ignoreLayout_);
+    type.Field("minWidth", &LayoutElement::minWidth_);
+    type.Field("minHeight", &LayoutElement::minHeight_);
+    type.Field("preferredWidth", &LayoutElement::preferredWidth_);
+    type.Field("preferredHeight", &LayoutElement::preferredHeight_);
+    type.Field("maxWidth", &LayoutElement::maxWidth_);
+    type.Field("maxHeight", &LayoutElement::maxHeight_);
+    type.Field("flexibleWidth", &LayoutElement::flexibleWidth_);
+    type.Field("flexibleHeight", &LayoutElement::flexibleHeight_);
 }
 
 void LayoutElement::OverrideSizeHint(Axis axis, SizeHint& hint) const {
-    const bool isWidth = axis == Axis::Horizontal;
-    hint.min = (isWidth ? minWidth : minHeight).value_or(hint.min);
-    hint.preferred = (isWidth ? preferredWidth : preferredHeight).value_or(hint.preferred);
-    hint.preferred = std::min(hint.preferred, (isWidth ? maxWidth : maxHeight).value_or(hint.preferred));
-    hint.flexible = (isWidth ? flexibleWidth : flexibleHeight).value_or(hint.flexible);
+    hint.min = Min(axis).value_or(hint.min);
+    hint.preferred = Preferred(axis).value_or(hint.preferred);
+    hint.preferred = std::min(hint.preferred, Max(axis).value_or(hint.preferred));
+    hint.flexible = Flexible(axis).value_or(hint.flexible);
 }
 
 }  // namespace platform

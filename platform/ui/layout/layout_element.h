@@ -6,26 +6,49 @@
 
 namespace platform {
 
-/// Overrides what its node asks of a layout group or a fitter. What is left unset comes from the other components.
+/// Overrides what its node asks of a layout group or a fitter. What is left unset, or set to none, comes from the
+/// other components.
 class LayoutElement : public UiComponent {
 public:
     static void Describe(TypeBuilder<LayoutElement>& type);
 
     void OverrideSizeHint(Axis axis, SizeHint& hint) const override;
-    bool IgnoresLayout() const override { return ignoreLayout; }
+    bool IgnoresLayout() const override { return ignoreLayout_; }
+    void SetIgnoreLayout(bool ignore) { AssignAndMark(ignoreLayout_, ignore); }
 
-    // Templates and clips write these through reflection, which marks the change; code that writes one marks it
-    // with `SceneChanges::Mark()`, or the layout does not see it.
-    bool ignoreLayout = false;
-    std::optional<float> minWidth;
-    std::optional<float> minHeight;
-    std::optional<float> preferredWidth;
-    std::optional<float> preferredHeight;
+    std::optional<float> Min(Axis axis) const { return Pick(axis, minWidth_, minHeight_); }
+    void SetMin(Axis axis, std::optional<float> length) { AssignAndMark(Pick(axis, minWidth_, minHeight_), length); }
+
+    std::optional<float> Preferred(Axis axis) const { return Pick(axis, preferredWidth_, preferredHeight_); }
+    void SetPreferred(Axis axis, std::optional<float> length) {
+        AssignAndMark(Pick(axis, preferredWidth_, preferredHeight_), length);
+    }
+
     /// Caps the preferred length, so that a long text wraps or shrinks instead of growing on.
-    std::optional<float> maxWidth;
-    std::optional<float> maxHeight;
-    std::optional<float> flexibleWidth;
-    std::optional<float> flexibleHeight;
+    std::optional<float> Max(Axis axis) const { return Pick(axis, maxWidth_, maxHeight_); }
+    void SetMax(Axis axis, std::optional<float> length) { AssignAndMark(Pick(axis, maxWidth_, maxHeight_), length); }
+
+    /// The node's weight when spare room is shared out.
+    std::optional<float> Flexible(Axis axis) const { return Pick(axis, flexibleWidth_, flexibleHeight_); }
+    void SetFlexible(Axis axis, std::optional<float> weight) {
+        AssignAndMark(Pick(axis, flexibleWidth_, flexibleHeight_), weight);
+    }
+
+private:
+    template <class T>
+    static T& Pick(Axis axis, T& width, T& height) {
+        return axis == Axis::Horizontal ? width : height;
+    }
+
+    bool ignoreLayout_ = false;
+    std::optional<float> minWidth_;
+    std::optional<float> minHeight_;
+    std::optional<float> preferredWidth_;
+    std::optional<float> preferredHeight_;
+    std::optional<float> maxWidth_;
+    std::optional<float> maxHeight_;
+    std::optional<float> flexibleWidth_;
+    std::optional<float> flexibleHeight_;
 };
 
 }  // namespace platform

@@ -300,7 +300,7 @@ TEST_P(Windows, TheRootOpensTheFirstWindowAndQuitsOnTheBackKey) {
     Window::OpenWin<ByeWin>();
     Settle();
     EXPECT_EQ(Shown(), "LoadingWin ByeWin*");
-    EXPECT_EQ(app.Find("App/LoadingWin").WorldBounds().Size(), Device().screenSize);
+    EXPECT_EQ(app.Find("App/LoadingWin").WorldBounds().Size(), Device().screen.Size());
     EXPECT_EQ(Time().TargetFrameRate(), 30);
     EXPECT_EQ(app.Get<Text>("[Debug Info]/Line").GetText(), "[    FPS    ] 60.0");
     TakeJournal();

@@ -7,10 +7,12 @@
 #include "framework/widgets/bindable/no_selected_button.h"
 #include "framework/widgets/bindable/parent_size_ctrl.h"
 #include "framework/widgets/bindable/s_image.h"
+#include "framework/widgets/bindable/skew_image.h"
 #include "framework/widgets/bindable/slider.h"
 #include "framework/widgets/bindable/toggle.h"
 #include "framework/widgets/debug/mvcvm_object_debug_info.h"
 #include "platform/resources/files.h"
+#include "platform/ui/stage.h"
 #include "tests/framework/bundled_app.h"
 
 namespace KDX {
@@ -63,6 +65,27 @@ TEST(SImage, LoadsEachNewPathOnce) {
     EXPECT_EQ(image.GetSprite()->name, "b");
     image.SetUIWithValue({});
     EXPECT_EQ(image.GetSprite(), nullptr);
+}
+
+TEST(SkewImage, AnOffsetMovesItsCornerInTheNextPicture) {
+    BundledApp app;
+    auto& image = Add<SkewImage>();
+    image.GetNode().SetSizeDelta({100, 50});
+    app.Step();
+    const auto drawnCorners = [] {
+        DrawList list;
+        CurrentStage().Draw(list);
+        return list.Items().front().quad.corners;
+    };
+    const Corners before = drawnCorners();
+    image.SetOffsetLeftTop({5, 0, 0});
+    image.GetType().FindMember("OffsetRightButtom")->Set(image, Vec3(0, -5, 0));
+    app.Step();  // The harness fails a frame that would look different without a mark.
+    const Corners after = drawnCorners();
+    EXPECT_EQ(after[0], before[0]);
+    EXPECT_EQ(after[1], before[1] + Vec2(5, 0));
+    EXPECT_EQ(after[3], before[3] + Vec2(0, -5));
+    EXPECT_EQ(image.GetOffsetVector(7), Vec3(0, -5, 0));
 }
 
 TEST(NoSelectedButton, ItsLookItsReactionAndItsSoundAreSetApart) {

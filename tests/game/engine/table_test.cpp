@@ -286,7 +286,7 @@ TEST(TableLayout, TheTallestColumnEndsAboveTheToolbarAtEveryShape) {
     // 9:16 and 3:4, where the cards are largest for the height; under the star count, the handle and the wand.
     const std::string tallest = "-Ac -2c -3c -4c -6c -8c Ks Qd Js 10d 9s 8d 7s 6d 5s 4d 3s 2d As";
     for (const Vec2 screen : {Vec2(540, 960), Vec2(720, 960)}) {
-        GameHarness player({.screenSize = screen});
+        GameHarness player({.screen = DeviceScreen(screen)});
         for (const int column : {0, 3, 6}) {
             Position position{.columns = std::vector<std::string>(7)};
             position.columns[column] = tallest;
@@ -368,7 +368,7 @@ TEST_P(RandomPlayTest, UndoBringsBackEveryEarlierPosition) {
 }
 
 TEST(TableLayout, FillsTheDesignWidthAndMirrorsForTheLeftHand) {
-    GameHarness player({.screenSize = {540, 1200}});
+    GameHarness player({.screen = DeviceScreen({540, 1200})});
     EXPECT_EQ(ShareData::GetRefWidth(), 1440);
     EXPECT_EQ(ShareData::GetRefHeight(), 3200);
     EXPECT_EQ(Card::Metrics().width, 188);

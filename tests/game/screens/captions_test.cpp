@@ -41,7 +41,7 @@ void OpenEveryWindow() {
 }
 
 TEST(Captions, FitTheirPlacesInEveryLanguageOnTheNarrowestScreen) {
-    GameHarness player({.screenSize = {540, 1140}});
+    GameHarness player({.screen = DeviceScreen({540, 1140})});
     PlayerManager::Instance()->GMSetMagicCount(0, false);
     EventManager::PostMessageData(MsgType::Game_CanAutoComplete, true);
     player.Score().Set(12'400, 3751, 148, false);

@@ -142,7 +142,7 @@ TEST_F(WindowHub, AButtonsIconAndBadgeStandWhereItsLineBeginsAndEnds) {
 }
 
 TEST_F(WindowHub, PagesAndTheHudKeepClearOfANotch) {
-    Device().safeArea = {0, 40, 540, 860};
+    Device().screen.SetSafeArea({0, 40, 540, 860});
     Step();
     EXPECT_GE(Find("Toolbar/Buttons").WorldBounds().Min().y, 40);
     Click("OptionsButton");

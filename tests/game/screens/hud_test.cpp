@@ -83,7 +83,7 @@ TEST_F(Hud, ATapOnTheFeltMovesTheToolbarOnlyIfThatIsWanted) {
 
     Settings().SetToggleToolbar(true);
     EXPECT_FALSE(isInViewAfterTap());
-    EXPECT_GT(Find("WandButton").WorldBounds().Min().x, Device().screenSize.x);
+    EXPECT_GT(Find("WandButton").WorldBounds().Min().x, Device().screen.Size().x);
     EXPECT_TRUE(CanTap(Find("Toolbar/Arrow")));
     EXPECT_TRUE(isInViewAfterTap());
 

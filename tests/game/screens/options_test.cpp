@@ -45,7 +45,7 @@ TEST_F(OptionsPage, TheLeftHandMirrorsTableAndToolbar) {
     Settle();
     EXPECT_LT(Find("UndoButton").WorldPosition().x, Find("HintButton").WorldPosition().x);
     EXPECT_LT(Find("HintButton").WorldPosition().x, Find("OptionsButton").WorldPosition().x);
-    EXPECT_LT(GripOver(kStock).x, Device().screenSize.x / 7);
+    EXPECT_LT(GripOver(kStock).x, Device().screen.Size().x / 7);
 }
 
 TEST_F(OptionsPage, RowsReadFromTheRightInArabicAndBackInEnglish) {

@@ -294,7 +294,7 @@ TEST_F(Calendar, TheHiddenCodeOpensDeveloperModeWhoseAutoPlayWinsAnEasyDeal) {
 
 TEST_F(Calendar, ThePlayButtonStaysClearOfABanner) {
     constexpr float kBannerPixels = 71;
-    Device().safeArea = {0, kBannerPixels, 540, 960 - kBannerPixels};
+    Device().screen.SetSafeArea({0, kBannerPixels, 540, 960 - kBannerPixels});
     Hub().ShowDaily(std::nullopt);
     Wait(kWindowSeconds);
     EXPECT_GT(Find("UIDaily/Play").WorldBounds().Min().y, kBannerPixels);

@@ -29,7 +29,7 @@ void ExpectANormalDeal(test::GameHarness& game) {
         EXPECT_EQ(node.Pivot(), Vec2(0, 1)) << node.Name();
         EXPECT_EQ(node.LocalEulerAngles(), Vec3(0)) << node.Name();
         EXPECT_EQ(node.LocalScale(), ShareData::GetStackItems()[0]->GetNode().LocalScale()) << node.Name();
-        EXPECT_TRUE(Device().SafeArea().Contains(node.WorldBounds().Center())) << node.Name();
+        EXPECT_TRUE(Device().screen.SafeArea().Contains(node.WorldBounds().Center())) << node.Name();
     }
 }
 

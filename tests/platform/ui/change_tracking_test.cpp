@@ -1,10 +1,12 @@
 #include <functional>
 #include <stdexcept>
 
+#include "platform/host/device.h"
 #include "platform/host/frame.h"
 #include "platform/ui/canvas/canvas_group.h"
 #include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/text.h"
+#include "platform/ui/layout/layout_element.h"
 #include "platform/ui/layout/linear_layout.h"
 #include "tests/platform/ui/ui_fixture.h"
 
@@ -39,27 +41,45 @@ REFLECT(CountsLayouts) {
     type.Base<UiComponent>();
 }
 
-/// Sets what it draws with from its place on the screen, as a framed picture sets its material.
-struct SetsFromTheWalk : UiComponent {
-    static void Describe(TypeBuilder<SetsFromTheWalk>& type);
-    void Modify(UiState& state) override {
-        if (state.pass == UiPass::Draw) AssignAndMark(seen, state.ToScreen(CornersOf(state.rect)));
+/// Gives its node's material the place where the walk finds it, as a framed picture does.
+struct GivesItsPlace : UiComponent, DrawInputs {
+    static void Describe(TypeBuilder<GivesItsPlace>& type);
+    void Modify(UiState& state) const override { state.drawInputs = this; }
+    Material::Parameters For(const Material& /*material*/, const UiState& state) const override {
+        return {{"u_place", Vec4(state.ToScreen(state.rect.Min()), 0, 0)}};
     }
-    Corners seen{};
 };
 
-REFLECT(SetsFromTheWalk) {
+REFLECT(GivesItsPlace) {
     type.Base<UiComponent>();
 }
 
+/// A graphic that marks a change while it is drawn: the mistake that would keep the window drawing for ever.
+struct MarksWhenDrawn : Graphic {
+    static void Describe(TypeBuilder<MarksWhenDrawn>& type);
+    void BuildQuads(std::vector<Quad>& quads, const Rect& rect) override {
+        quads.push_back({.corners = CornersOf(rect)});
+        if (marks) SceneChanges::Mark();
+    }
+    bool marks = false;
+};
+
+REFLECT(MarksWhenDrawn) {
+    type.Base<Graphic>();
+}
+
 TEST_F(ChangeTracking, ASetterMarksOnlyAValueThatItChanges) {
-    Node& root = Show(R"({"name": "Picture", "components": {"Image": {}, "CanvasGroup": {}}},
+    Node& root = Show(R"({"name": "Picture", "components": {"Image": {}, "CanvasGroup": {}, "LayoutElement": {}}},
                          {"name": "Label", "components": {"Text": {"text": "Hi"}, "VerticalLayout": {}}})");
     auto& image = Find("Picture").RequireComponent<Image>();
     auto& group = Find("Picture").RequireComponent<CanvasGroup>();
     auto& text = Find("Label").RequireComponent<Text>();
     auto& layout = Find("Label").RequireComponent<VerticalLayout>();
+    auto& element = Find("Picture").RequireComponent<LayoutElement>();
     Node& node = Find("Picture");
+    const auto reflected = [](Object& object, const std::string& name, const Value& value) {
+        return [&object, name, value] { object.GetType().FindMember(name)->Set(object, value); };
+    };
 
     const std::vector<std::pair<std::string, std::function<void()>>> setters = {
         {"position", [&] { node.SetAnchoredPosition({12, 34}); }},
@@ -79,7 +99,13 @@ TEST_F(ChangeTracking, ASetterMarksOnlyAValueThatItChanges) {
         {"text", [&] { text.SetText("Hello"); }},
         {"font size", [&] { text.SetFontSize(40); }},
         {"spacing", [&] { layout.SetSpacing(8); }},
-        {"reflected field", [&] { image.GetType().FindMember("color")->Set(image, Color(kWhite)); }},
+        {"layout element", [&] { element.SetPreferred(Axis::Vertical, 30); }},
+        {"layout element's flag", [&] { element.SetIgnoreLayout(true); }},
+        {"screen size", [&] { Device().screen.SetSize({600, 900}); }},
+        {"safe area", [&] { Device().screen.SetSafeArea({0, 30, 600, 840}); }},
+        {"dpi", [&] { Device().screen.SetDpi(300); }},
+        {"reflected field", reflected(image, "color", Color(kWhite))},
+        {"reflected property of a part", reflected(text, "outlineWidth", 2.0F)},
     };
     ChangeWatch watch;
     for (const auto& [name, set] : setters) {
@@ -107,16 +133,54 @@ TEST_F(ChangeTracking, AFrameWithoutAChangeIsNotLaidOut) {
     EXPECT_EQ(frame(), 0);
 }
 
-TEST_F(ChangeTracking, WhatTheDrawingWalkSetsMarksNothing) {
-    Show(R"({"name": "Framed", "size": 40, "components": {"SetsFromTheWalk": {}, "Image": {}}})");
+TEST_F(ChangeTracking, WhatTheWalkFindsGoesWithTheDrawnItemsAndMarksNothing) {
+    Show(
+        R"({"name": "Placed", "size": 40, "components": {"GivesItsPlace": {}, "Image": {"material": "KDXUI/WidgetGray"}},
+             "children": [{"name": "Inner", "components": {"Image": {"material": "KDXUI/WidgetGray"}}}]})");
+    const Material& own = *Find("Placed").RequireComponent<Image>().GetMaterial();
+    const auto drawnPlaces = [] {
+        DrawList list;
+        CurrentStage().Draw(list);
+        std::vector<std::optional<Vec4>> places;
+        for (const auto& item : list.Items()) {
+            const Vec4* const place = list.Materials()[*item.material].Get<Vec4>("u_place");
+            places.push_back(place ? std::optional(*place) : std::nullopt);
+        }
+        return places;
+    };
     ChangeWatch watch;
     watch.TakeChange();
-    Find("Framed").SetAnchoredPosition({50, 60});
+    Find("Placed").SetAnchoredPosition({50, 60});
     Step();
     EXPECT_TRUE(watch.TakeChange());
-    EXPECT_EQ(Find("Framed").RequireComponent<SetsFromTheWalk>().seen[0], Vec2(270 + 30, 480 + 40));
+    const std::vector<std::optional<Vec4>> places = drawnPlaces();
+    ASSERT_EQ(places.size(), 2U);
+    ASSERT_TRUE(places[0]);
+    EXPECT_EQ(*places[0], Vec4(270 + 30, 480 + 40, 0, 0));
+    EXPECT_FALSE(places[1]) << "a child draws with its own material as it is";
+    EXPECT_FALSE(own.Get<Vec4>("u_place")) << "the scene's material is left as it was";
     Step(2);
     EXPECT_FALSE(watch.TakeChange()) << "the frames after a move are not drawn again";
+}
+
+TEST_F(ChangeTracking, TheCheckCatchesADrawingThatMarks) {
+    Show(R"({"name": "Noisy", "components": {"MarksWhenDrawn": {}}})");
+    Step();
+    Find("Noisy").RequireComponent<MarksWhenDrawn>().marks = true;
+    EXPECT_THAT([&] { Step(); }, testing::ThrowsMessage<std::logic_error>(testing::HasSubstr("Drawing the scene")));
+    Find("Noisy").RequireComponent<MarksWhenDrawn>().marks = false;
+    EXPECT_NO_THROW(Step(2));
+}
+
+TEST_F(ChangeTracking, ANewScreenIsLaidOutWithoutBeingLookedFor) {
+    Show(R"({"name": "Safe", "components": {"SafeArea": {}}})");
+    Device().screen.SetSafeArea({0, 40, 540, 880});
+    Step();
+    EXPECT_THAT(BoundsOf("Safe"), IsRect(0, 40, 540, 880));
+    Device().screen.SetSize({480, 960});
+    Device().screen.SetSafeArea({});
+    Step();
+    EXPECT_THAT(BoundsOf("Safe"), IsRect(0, 0, 480, 960));
 }
 
 TEST_F(ChangeTracking, TheCheckNamesWhatChangedWithoutAMark) {

@@ -25,7 +25,7 @@ float Area(const std::vector<Quad>& quads) {
 }
 
 TEST_F(Drawing, CanvasFitsTheScreenAtOnceAndSafeAreaAvoidsTheNotch) {
-    Device().safeArea = {0, 20, 540, 900};
+    Device().screen.SetSafeArea({0, 20, 540, 900});
     Node& root = Show(R"({"name": "Safe", "components": {"SafeArea": {}}})");
     auto& canvas = root.RequireComponent<Canvas>();
 
