@@ -65,12 +65,19 @@ void Runtime::TickLayer(Layer layer, double seconds) {
     scene_.StartNewComponents(layer);
     if (isApp) messages_.Advance(time.Delta());
     scene_.Update(layer);
+    FollowMovedNodes();
     scheduler_.TestWaits(Scheduler::Phase::Update);
     PerRun<MotionSystem>().Advance();
     scene_.StartNewComponents(layer);
     scene_.LateUpdate(layer);
+    FollowMovedNodes();
     scheduler_.TestWaits(Scheduler::Phase::EndOfFrame);
     scene_.StartNewComponents(layer);  // Nothing is drawn before it has started.
+}
+
+void Runtime::FollowMovedNodes() {
+    const std::uint64_t revision = scene_.LayerRevision();
+    if (std::exchange(followedLayerRevision_, revision) != revision) scheduler_.FollowRoutines();
 }
 
 bool Runtime::HasFrontLayer() const {

@@ -79,6 +79,8 @@ private:
 
     void DestroyPerRunObjects();
     void TickLayer(Layer layer, double seconds);
+    /// Moves the waits of routines whose nodes have gone to another layer.
+    void FollowMovedNodes();
 
     RuntimeOptions options_;
     Random random_;
@@ -97,6 +99,7 @@ private:
     std::vector<std::pair<const std::type_info*, std::shared_ptr<void>>> perRunInOrder_;
 
     std::atomic<Layer> layer_ = Layer::App;
+    std::uint64_t followedLayerRevision_ = 0;
     bool paused_ = false;
     bool quitRequested_ = false;
 };

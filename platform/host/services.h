@@ -34,9 +34,10 @@ FrameClock& Time();
 
 /// A run has two layers that move on by themselves: the app, and in front of it screens that take the app's place, as
 /// another app's screen does on a phone. The front layer goes on while the app is paused, on a clock, waits and motion
-/// of its own (front_layer.h). A root node belongs to the layer in which it was made, and so does all below it; a tween
-/// or clip to the layer of its owner's node; a routine begins in that of its component's node. A wait belongs to the
-/// layer in which it begins, and jobs posted to the main thread run in the app's.
+/// of its own (front_layer.h). A root node is the app's unless `InFrontLayer` made it, and all below it has its layer
+/// wherever it moves; a tween or clip follows the layer of its owner's node at each step, and a routine with its
+/// waits that of its component's node. Any other wait belongs to the layer in which it begins, and jobs posted to the
+/// main thread run in the app's.
 enum class Layer : std::uint8_t { App, Front };
 inline constexpr std::size_t kLayerCount = 2;
 

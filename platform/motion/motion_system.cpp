@@ -1,12 +1,14 @@
 #include "platform/motion/motion_system.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/base/console.h"
 #include "platform/host/services.h"
 #include "platform/motion/tween_state.h"
 #include "platform/scene/component.h"
 #include "platform/scene/node.h"
+#include "platform/scene/scene.h"
 #include "platform/time/frame_clock.h"
 
 namespace platform {
@@ -23,13 +25,41 @@ void DropSpent(std::vector<std::shared_ptr<TweenState>>& tweens) {
     std::erase(tweens, nullptr);
 }
 
+std::optional<Layer> LayerOf(const Object* owner) {
+    if (const auto* const node = dynamic_cast<const Node*>(owner)) return node->GetLayer();
+    if (const auto* const component = dynamic_cast<const Component*>(owner)) return component->GetNode().GetLayer();
+    return std::nullopt;
+}
+
 }  // namespace
 
 MotionSystem::Lane& MotionSystem::LaneOf(const Object* owner) {
-    Layer layer = CurrentLayer();
-    if (const auto* const node = dynamic_cast<const Node*>(owner)) layer = node->GetLayer();
-    if (const auto* const component = dynamic_cast<const Component*>(owner)) layer = component->GetNode().GetLayer();
-    return lanes_[static_cast<std::size_t>(layer)];
+    return lanes_[static_cast<std::size_t>(LayerOf(owner).value_or(CurrentLayer()))];
+}
+
+void MotionSystem::FollowMovedNodes() {
+    const std::uint64_t revision = CurrentScene().LayerRevision();
+    if (std::exchange(layerRevision_, revision) == revision) return;
+    // Those whose owner is now in another layer go to the end of that layer's lane, in their order.
+    const auto move = [this](auto member, auto ownerOf) {
+        for (std::size_t from = 0; from < kLayerCount; ++from) {
+            auto& entries = lanes_[from].*member;
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < entries.size(); ++i) {
+                const std::optional<Layer> layer = LayerOf(ownerOf(entries[i]));
+                const std::size_t to = layer ? static_cast<std::size_t>(*layer) : from;
+                if (to != from) {
+                    (lanes_[to].*member).push_back(std::move(entries[i]));
+                    continue;
+                }
+                if (kept != i) std::swap(entries[kept], entries[i]);
+                ++kept;
+            }
+            entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(kept), entries.end());
+        }
+    };
+    move(&Lane::tweens, [](const std::shared_ptr<TweenState>& tween) -> const Object* { return tween->owner.Get(); });
+    move(&Lane::animated, [](const Animated& entry) -> const Object* { return entry.animated.Get(); });
 }
 
 void MotionSystem::Add(std::shared_ptr<TweenState> tween) {
@@ -60,6 +90,7 @@ void MotionSystem::KillTweensOf(const Object& owner, bool complete) {
 }
 
 void MotionSystem::Advance() {
+    FollowMovedNodes();
     Lane& lane = lanes_[static_cast<std::size_t>(CurrentLayer())];
     for (std::size_t i = 0, count = lane.tweens.size(); i < count; ++i) {
         TweenState& tween = *lane.tweens[i];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -19,7 +20,8 @@ public:
 };
 
 /// The frame's motion step of the current layer: its tweens in the order of their start, then its clip players and
-/// animators. Each belongs to the layer of its owner's node, or else to the layer in which it was added.
+/// animators. Each follows the layer of its owner's node at each step, wherever the node moves; one whose owner is no
+/// node or component stays in the layer in which it was added.
 class MotionSystem {
 public:
     void Add(std::shared_ptr<TweenState> tween);
@@ -43,8 +45,10 @@ private:
     };
 
     Lane& LaneOf(const Object* owner);
+    void FollowMovedNodes();
 
     std::array<Lane, kLayerCount> lanes_;
+    std::uint64_t layerRevision_ = 0;
 };
 
 }  // namespace platform

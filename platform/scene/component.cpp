@@ -29,10 +29,11 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     if (destroyed_) return {};
 
     std::erase_if(routines_, [](const auto& run) { return !run->IsRunning(); });
-    const auto run = std::make_shared<RoutineRun>(std::move(routine));
+    // Its steps and waits, and so its pace, are those of its node's layer, wherever the node moves.
+    const auto run = std::make_shared<RoutineRun>(std::move(routine), [component = Handle<Component>(this)] {
+        return component ? component->GetNode().GetLayer() : Layer::App;
+    });
     routines_.push_back(run);
-    // Its waits, and so its pace, are those of its node's layer.
-    const LayerScope scope(GetNode().GetLayer());
     run->Start();
     return RoutineHandle(run);
 }

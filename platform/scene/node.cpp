@@ -117,8 +117,8 @@ void Node::SetParent(Node* parent, Keep keep) {
 
     std::unique_ptr<Node> self = Detach();
     parent_ = parent;
-    if (!parent) layer_ = CurrentLayer();
     Siblings().push_back(std::move(self));
+    SetLayerOfTree(parent ? parent->layer_ : Layer::App);
 
     if (keep == Keep::World) {
         SetWorldPosition(position);
@@ -128,10 +128,10 @@ void Node::SetParent(Node* parent, Keep keep) {
     RefreshActivation();
 }
 
-Layer Node::GetLayer() const {
-    const Node* root = this;
-    while (root->parent_) root = root->parent_;
-    return root->layer_;
+void Node::SetLayerOfTree(Layer layer) {
+    if (layer == layer_) return;
+    for (Node* node : Subtree()) node->layer_ = layer;
+    CurrentScene().NoteLayerChange();
 }
 
 bool Node::IsAtOrBelow(const Node& ancestor) const {
@@ -244,7 +244,7 @@ void Node::ThrowMissing(const std::type_info& component) const {
 DormantTree::DormantTree(std::string name, Node* parent) : root_(new Node(std::move(name))) {
     root_->dormant_ = true;
     root_->parent_ = parent;
-    root_->layer_ = CurrentLayer();
+    root_->layer_ = parent ? parent->layer_ : Layer::App;
     root_->Siblings().emplace_back(root_);
     Scene::NoteShapeChange();
 }

@@ -63,8 +63,9 @@ public:
     // The tree.
 
     Node* Parent() const { return parent_; }
-    /// That of its root, which is the layer that was current when the root was made or moved to the root.
-    Layer GetLayer() const;
+    /// That of its root, wherever the node moves: the front layer's for a screen that `InFrontLayer` shows, and the
+    /// app's for every other root.
+    Layer GetLayer() const { return layer_; }
     /// Makes the node the last child of `parent`, or a root; it keeps its place under the parent it has.
     /// Throws for a parent below the node itself.
     void SetParent(Node* parent, Keep keep = Keep::Local);
@@ -208,6 +209,8 @@ private:
     void RefreshActivation();
     void PropagateActivation(std::vector<Component*>& affected);
     void CollectSubtree(Search search, std::vector<Node*>& nodes) const;
+    /// With all below it. A root is the app's, until the scene puts it in front.
+    void SetLayerOfTree(Layer layer);
     [[noreturn]] void ThrowMissing(const std::type_info& component) const;
 
     Rect ParentRect() const { return parent_ ? parent_->LocalRect() : Rect{}; }
@@ -225,7 +228,7 @@ private:
     bool activeInHierarchy_ = false;
     bool dormant_ = false;
     bool destroyed_ = false;
-    Layer layer_ = Layer::App;  // A root's.
+    Layer layer_ = Layer::App;  // Its root's, kept on each node for the frame's sake.
 };
 
 /// Builds a tree whose components see nothing of it until it is whole: no hook runs before `Wake`.

@@ -1,6 +1,8 @@
 #include "platform/scene/scene.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <utility>
 
 #include "platform/base/console.h"
 #include "platform/host/services.h"
@@ -53,12 +55,18 @@ void Scene::NoteShapeChange() {
 }
 
 bool Scene::HasRootIn(Layer layer) const {
-    if (rootsRevision_ != shapeRevision_) {
+    const std::pair revisions{shapeRevision_, layerRevision_};
+    if (rootsRevision_ != revisions) {
         hasRootsIn_ = {};
         for (const auto& root : roots_) hasRootsIn_[static_cast<std::size_t>(root->layer_)] = true;
-        rootsRevision_ = shapeRevision_;
+        rootsRevision_ = revisions;
     }
     return hasRootsIn_[static_cast<std::size_t>(layer)];
+}
+
+void Scene::PutInFront(Node& root) {
+    if (root.parent_) throw std::invalid_argument(root.Path() + " is no root, and cannot be put in front");
+    root.SetLayerOfTree(Layer::Front);
 }
 
 void Scene::StartNewComponents(Layer layer) {

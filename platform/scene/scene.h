@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/node.h"
@@ -65,6 +66,11 @@ public:
     /// Whether a root node of that layer exists.
     bool HasRootIn(Layer layer) const;
 
+    /// Changes whenever a node changes layers.
+    std::uint64_t LayerRevision() const { return layerRevision_; }
+    /// Puts a root and all below it in the front layer. For `InFrontLayer`; throws for a node that is no root.
+    void PutInFront(Node& root);
+
 private:
     friend class Component;
     friend class Node;
@@ -79,6 +85,7 @@ private:
     void ScheduleDestruction(Object& nodeOrComponent) { doomed_.emplace_back(&nodeOrComponent); }
     void DestroyNow(Node& node);
     void DestroyNow(Component& component);
+    void NoteLayerChange() { ++layerRevision_; }
     /// In the current run's scene.
     static void NoteShapeChange();
 
@@ -89,10 +96,11 @@ private:
     std::vector<Component*> updating_;
     std::vector<Component*> lateUpdating_;
     bool hasStopped_ = false;  // A component stopped running since the last weeding.
-    // Which layers have roots, as of that shape revision.
-    mutable std::optional<std::uint64_t> rootsRevision_;
+    // Which layers have roots, as of that shape and layer revision.
+    mutable std::optional<std::pair<std::uint64_t, std::uint64_t>> rootsRevision_;
     mutable std::array<bool, kLayerCount> hasRootsIn_{};
     std::vector<Handle<Component>> unstarted_;
+    std::uint64_t layerRevision_ = 0;
     std::vector<Handle<Object>> doomed_;
     // Destroyed, but kept until the end of the frame for the sake of plain pointers on the stack.
     std::vector<std::unique_ptr<Object>> graveyard_;

@@ -1,6 +1,7 @@
 #include "platform/tasks/routine.h"
 
 #include "platform/base/console.h"
+#include "platform/tasks/scheduler.h"
 #include "platform/tasks/waits.h"
 
 namespace platform {
@@ -42,9 +43,13 @@ void RoutineRun::Resume(std::coroutine_handle<> frame) {
     if (!IsRunning()) return;
 
     const auto keepAlive = shared_from_this();
+    const LayerScope scope(GetLayer());
+    Scheduler& scheduler = Tasks();
+    RoutineRun* const outer = scheduler.SwapRunningRoutine(this);
     executing_ = true;
     frame.resume();
     executing_ = false;
+    scheduler.SwapRunningRoutine(outer);
 
     const bool ended = routine_->frame_.done();
     if (ended) console::RunGuarded([this] { routine_->await_resume(); });

@@ -6,6 +6,8 @@
 #include <memory>
 #include <utility>
 
+#include "platform/host/services.h"
+
 namespace platform {
 
 class RoutineRun;
@@ -60,7 +62,12 @@ private:
 /// A started routine with those that it awaits.
 class RoutineRun : public std::enable_shared_from_this<RoutineRun> {
 public:
-    explicit RoutineRun(Routine routine) : routine_(std::make_unique<Routine>(std::move(routine))) {}
+    /// `layer` is asked at each step: the step runs in that layer, and so do the waits that it begins, also when the
+    /// answer changes while they wait.
+    RoutineRun(Routine routine, std::function<Layer()> layer)
+        : routine_(std::make_unique<Routine>(std::move(routine))), layer_(std::move(layer)) {}
+
+    Layer GetLayer() const { return layer_(); }
 
     void Start();
     /// A routine that stops itself goes on to its next wait.
@@ -70,6 +77,7 @@ public:
 
 private:
     std::unique_ptr<Routine> routine_;
+    std::function<Layer()> layer_;
     bool executing_ = false;
     bool stopped_ = false;
 };

@@ -9,10 +9,35 @@ namespace platform {
 
 Task<> Scheduler::AddWait(Phase phase, std::function<bool()> condition, CancellationToken token) {
     auto state = std::make_shared<detail::TaskResult<void>>();
-    const std::size_t lane = IsMainThread() ? lane_ : 0;
+    const bool isMainThread = IsMainThread();
+    const std::size_t lane = isMainThread ? lane_ : 0;
+    RoutineRun* const routine = isMainThread ? runningRoutine_ : nullptr;
+    std::weak_ptr<RoutineRun> owner = routine ? routine->weak_from_this() : std::weak_ptr<RoutineRun>();
     const std::scoped_lock lock(mutex_);
-    WaitsOf(lane, phase).push_back({state, std::move(condition), std::move(token)});
+    WaitsOf(lane, phase).push_back({state, std::move(condition), std::move(token), std::move(owner)});
     return Task<>(std::move(state));
+}
+
+void Scheduler::FollowRoutines() {
+    const std::scoped_lock lock(mutex_);
+    for (std::size_t from = 0; from < kLanes; ++from) {
+        for (const Phase phase : {Phase::Update, Phase::EndOfFrame}) {
+            std::vector<Wait>& waits = WaitsOf(from, phase);
+            // Those that move go behind the waits that are there already, keeping their own order.
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < waits.size(); ++i) {
+                const std::shared_ptr<RoutineRun> routine = waits[i].routine.lock();
+                const std::size_t to = routine ? static_cast<std::size_t>(routine->GetLayer()) : from;
+                if (to != from) {
+                    WaitsOf(to, phase).push_back(std::move(waits[i]));
+                } else {
+                    if (kept != i) std::swap(waits[kept], waits[i]);
+                    ++kept;
+                }
+            }
+            waits.erase(waits.begin() + static_cast<std::ptrdiff_t>(kept), waits.end());
+        }
+    }
 }
 
 void Scheduler::Post(std::function<void()> job) {

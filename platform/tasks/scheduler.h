@@ -5,9 +5,11 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/tasks/cancellation.h"
+#include "platform/tasks/routine.h"
 #include "platform/tasks/task.h"
 #include "platform/tasks/worker_pool.h"
 
@@ -38,6 +40,10 @@ public:
     /// one adds them; each lane's are tested on their own. For the main thread.
     static constexpr std::size_t kLanes = 2;
     void SelectLane(std::size_t lane) { lane_ = lane; }
+    /// Moves the waits that a routine began to the lane of its layer now. For the main thread, between tests.
+    void FollowRoutines();
+    /// Makes the waits added meanwhile on the main thread that routine's. For `RoutineRun`, around each step.
+    RoutineRun* SwapRunningRoutine(RoutineRun* routine) { return std::exchange(runningRoutine_, routine); }
 
     /// Stops the workers and frees every task that still waits, without resuming it.
     void Shutdown();
@@ -47,6 +53,8 @@ private:
         std::weak_ptr<detail::TaskState> task;
         std::function<bool()> condition;
         CancellationToken token;
+        /// The routine whose step began it, if any.
+        std::weak_ptr<RoutineRun> routine;
 
         /// Returns whether the wait is over.
         bool Test() const;
@@ -58,6 +66,7 @@ private:
     std::mutex mutex_;
     std::array<std::array<std::vector<Wait>, 2>, kLanes> waits_;
     std::size_t lane_ = 0;
+    RoutineRun* runningRoutine_ = nullptr;
     std::vector<std::function<void()>> jobs_;
     // Emptied lists that the main thread keeps for their room.
     std::vector<std::function<void()>> spareJobs_;

@@ -6,12 +6,15 @@
 #include "platform/host/frame.h"
 #include "platform/input/event_system.h"
 #include "platform/standins/attribution/journal_attribution.h"
+#include "platform/standins/mediation/house_mediation.h"
 #include "platform/standins/mediation/house_video.h"
 #include "platform/tasks/waits.h"
+#include "platform/time/frame_clock.h"
 #include "sdk/ads/ad_max_m.h"
 #include "sdk/ads/msg_define.h"
 #include "sdk/rating/rate_controller.h"
 #include "tests/sdk/sdk_harness.h"
+#include "tests/support/harness.h"
 
 namespace QK {
 namespace {
@@ -105,7 +108,8 @@ TEST_F(PaidAd, AVideoAndAnInterstitialAskedForInOneFrameShowInTurnAndBothAnswer)
     Wait(kWholeVideo);
     TapAndWait("DoneButton");
     EXPECT_THAT(answers, ElementsAre(true));
-    EXPECT_TRUE(WaitUntil([this] { return IsShown("Interstitial"); }, 2)) << "it kept its ad";
+    // It comes a little after the app has resumed and heard of the close, and a tap waits for it to take the screen.
+    EXPECT_TRUE(WaitUntil([this] { return IsShown("Interstitial") && IsPaused(); }, 2)) << "it kept its ad";
     EXPECT_EQ(closes, 0);
     TapAndWait("Interstitial/CloseButton");
     EXPECT_EQ(closes, 1);
@@ -299,6 +303,53 @@ TEST_F(PaidAd, TheGameDoesNotSeeTheBackKeyThatClosesAnAd) {
     };
     EXPECT_FALSE(gameSeesBackKey());
     EXPECT_TRUE(gameSeesBackKey());
+}
+
+/// Waits in the layer in which it begins, and notes its end.
+Task<> Count(double seconds, bool& hasEnded) {
+    co_await WaitSeconds(seconds);
+    hasEnded = true;
+}
+
+TEST(HouseAd, WhatItTellsTheAppRunsInTheAppsLayer) {
+    test::Harness player;
+    const FrameClock* const appClock = &Time();
+    auto& network = PerRun<standins::HouseMediation>();
+    std::vector<Layer> layers;
+    std::vector<const FrameClock*> clocks;
+    std::vector<Handle<Node>> answers;
+    bool hasWaited = false;
+    network.SetListener([&](standins::AdFormat, standins::AdSignal signal, const standins::AdInfo&) {
+        // The others come from other threads.
+        if (signal != standins::AdSignal::Clicked && signal != standins::AdSignal::Hidden) return;
+        layers.push_back(CurrentLayer());
+        clocks.push_back(&Time());
+        answers.emplace_back(&Node::Create("Answer"));
+        if (signal == standins::AdSignal::Clicked) Count(1, hasWaited);
+    });
+    network.Load(standins::AdFormat::Interstitial, "unit");
+    player.Step(2);
+    ASSERT_TRUE(network.IsReady(standins::AdFormat::Interstitial, "unit"));
+    network.Show(standins::AdFormat::Interstitial, "unit");
+    player.Wait(0.5);
+    ASSERT_TRUE(player.IsPaused());
+
+    player.Tap("Interstitial/Stage");
+    player.Wait(2);
+    EXPECT_FALSE(hasWaited) << "the app's wait stands still while the ad is up";
+    player.Tap("Interstitial/CloseButton");
+    player.Wait(0.5);
+    EXPECT_FALSE(player.IsPaused()) << "what the app made on hearing of the ad is the app's";
+    EXPECT_FALSE(hasWaited);
+    player.Wait(1);
+    EXPECT_TRUE(hasWaited);
+
+    EXPECT_THAT(layers, testing::ElementsAre(Layer::App, Layer::App));
+    EXPECT_THAT(clocks, testing::ElementsAre(appClock, appClock));
+    for (const Handle<Node>& answer : answers) {
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->GetLayer(), Layer::App);
+    }
 }
 
 }  // namespace

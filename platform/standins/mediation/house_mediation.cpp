@@ -95,9 +95,17 @@ void HouseMediation::Show(AdFormat format, const std::string& unitId) {
     // It takes the app's place, as the network's own screen does on a phone.
     adOnScreen_ =
         InFrontLayer([&] { return &Instantiate(ProductOf(format).templatePath).RequireComponent<HouseAd>(); });
-    adOnScreen_->clicked.Add(*this, [this, format] { Signal(format, AdSignal::Clicked); });
-    adOnScreen_->rewarded.Add(*this, [this, format] { Signal(format, AdSignal::RewardReceived); });
+    // What the screen tells reaches the app in the app's layer, as a phone hands the network's callbacks to the app.
+    adOnScreen_->clicked.Add(*this, [this, format] {
+        const LayerScope app(Layer::App);
+        Signal(format, AdSignal::Clicked);
+    });
+    adOnScreen_->rewarded.Add(*this, [this, format] {
+        const LayerScope app(Layer::App);
+        Signal(format, AdSignal::RewardReceived);
+    });
     adOnScreen_->closed.Add(*this, [this, format] {
+        const LayerScope app(Layer::App);
         adOnScreen_ = nullptr;
         Signal(format, AdSignal::Hidden);
         if (!waitingShows_.empty()) ShowNextLater();

@@ -80,7 +80,7 @@ TEST_F(App, ASignalPausesAndSavesBeforeTheEnd) {
             const auto start = [signal, isScreenInFront] {
                 Prefs().DeleteAll();
                 Node::Create("Signaller").AddComponent<Signaller>().signal = signal;
-                if (isScreenInFront) InFrontLayer([] { Node::Create("Screen"); });
+                if (isScreenInFront) InFrontLayer([]() -> Node& { return Node::Create("Screen"); });
             };
 
             EXPECT_EQ(Launch(start), EXIT_SUCCESS);

@@ -4,6 +4,7 @@
 
 #include "platform/input/event_system.h"
 #include "platform/input/handlers.h"
+#include "platform/motion/motion_system.h"
 #include "platform/motion/tweens.h"
 #include "platform/reflection/reflect.h"
 #include "platform/scene/node.h"
@@ -122,6 +123,93 @@ TEST(FrontLayer, AFocusedFieldOfTheAppTypesNothingWhileAScreenIsInFront) {
     player.PressKey(input::KeyCode::Backspace);
     EXPECT_EQ(field.typed, "back") << "it keeps its focus";
     EXPECT_THAT(field.keys, testing::ElementsAre(input::KeyCode::Backspace));
+}
+
+/// A screen in front that puts up a root of its own from its update, as a toast.
+struct Toaster : Component {
+    static void Describe(TypeBuilder<Toaster>& type) { type.Base<Component>(); }
+    void OnUpdate() override {
+        if (!toast) toast = &Node::Create("Toast");
+    }
+
+    Handle<Node> toast;
+};
+
+TEST(FrontLayer, ARootMadeByTheCodeOfAScreenInFrontIsTheApps) {
+    test::Harness player;
+    auto& app = Node::Create("App").AddComponent<Pacer>();
+    Node* service = nullptr;
+    Node& screen = InFrontLayer([&]() -> Node& {
+        service = &Node::Create("Service");  // As one made on first use.
+        return Node::Create("Screen");
+    });
+    const auto& toaster = screen.AddComponent<Toaster>();
+    player.Step(2);
+    ASSERT_TRUE(toaster.toast);
+    EXPECT_EQ(screen.GetLayer(), Layer::Front);
+    EXPECT_EQ(service->GetLayer(), Layer::App);
+    EXPECT_EQ(toaster.toast->GetLayer(), Layer::App);
+    EXPECT_THROW(InFrontLayer([&]() -> Node& { return Node::Create("Part", &screen); }), std::invalid_argument);
+
+    screen.Destroy();
+    player.Step();
+    EXPECT_FALSE(player.IsPaused()) << "the toast does not hold the app paused";
+    EXPECT_EQ(app.resumes, 1);
+}
+
+/// Counts the seconds that the motion step gives it.
+struct Clip : Component, IAnimated {
+    static void Describe(TypeBuilder<Clip>& type) { type.Base<Component>(); }
+    void OnStart() override { PerRun<MotionSystem>().Add(*this); }
+    bool AdvanceAnimation(float seconds) override {
+        played += seconds;
+        return true;
+    }
+
+    double played = 0;
+};
+
+TEST(FrontLayer, ANodeTakesTheLayerOfTheRootItMovesUnder) {
+    test::Harness player;
+    Node& app = Node::Create("App");
+    Node& screen = InFrontLayer([]() -> Node& { return Node::Create("Screen"); });
+    Node& moving = Node::Create("Moving", &screen);
+    auto& pacer = moving.AddComponent<Pacer>();
+    const auto& clip = moving.AddComponent<Clip>();
+    player.Wait(1.5);
+    ASSERT_EQ(pacer.seconds, 1);
+
+    // Under the paused app its updates, routine, tween and clip stand still.
+    moving.SetParent(&app);
+    EXPECT_EQ(moving.GetLayer(), Layer::App);
+    const int updates = pacer.updates;
+    const float scale = pacer.Scale();
+    const double played = clip.played;
+    player.Wait(3);
+    EXPECT_EQ(pacer.updates, updates);
+    EXPECT_EQ(pacer.seconds, 1) << "its wait began on the screen";
+    EXPECT_EQ(pacer.Scale(), scale) << "its tween began on the screen";
+    EXPECT_EQ(clip.played, played);
+
+    // Back on the screen it goes on.
+    moving.SetParent(&screen);
+    EXPECT_EQ(moving.GetLayer(), Layer::Front);
+    player.Wait(0.6);
+    EXPECT_EQ(pacer.seconds, 2) << "the half second that was left";
+    EXPECT_GT(pacer.Scale(), scale);
+    EXPECT_GT(clip.played, played + 0.5);
+
+    // A root of its own is the app's, as every root is that the screen's code does not show.
+    moving.SetParent(nullptr);
+    EXPECT_EQ(moving.GetLayer(), Layer::App);
+    const int seconds = pacer.seconds;
+    player.Wait(2);
+    EXPECT_EQ(pacer.seconds, seconds);
+    screen.Destroy();
+    player.Step();
+    EXPECT_FALSE(player.IsPaused());
+    player.Wait(1);
+    EXPECT_EQ(pacer.seconds, seconds + 1);
 }
 
 }  // namespace
