@@ -173,13 +173,24 @@ Layer CurrentLayer() {
     return runtime.scheduler_.IsMainThread() ? runtime.layer_.load() : Layer::App;
 }
 
-LayerScope::LayerScope(Layer layer) : former_(Current().layer_.exchange(layer)) {
+LayerScope::LayerScope(Layer layer)
+    : former_(Current().layer_.exchange(layer)),
+      // What runs in the scope is no routine's step, even when a step opens it: its waits are the layer's own.
+      formerRoutine_(Current().scheduler_.SwapRunningRoutine(nullptr)) {
     Current().scheduler_.SelectLane(static_cast<std::size_t>(layer));
 }
 
 LayerScope::~LayerScope() {
     Current().layer_ = former_;
     Current().scheduler_.SelectLane(static_cast<std::size_t>(former_));
+    Current().scheduler_.SwapRunningRoutine(formerRoutine_);
+}
+
+std::weak_ptr<RoutineRun> detail::RunningRoutine() {
+    // A task may begin on any thread, and outside a run.
+    if (!current || !current->scheduler_.IsMainThread()) return {};
+    RoutineRun* const routine = current->scheduler_.RunningRoutine();
+    return routine ? routine->weak_from_this() : std::weak_ptr<RoutineRun>();
 }
 
 void SceneChanges::Mark() {

@@ -15,6 +15,7 @@ class MessageDispatcher;
 class PreferenceStore;
 class Random;
 class Resources;
+class RoutineRun;
 class Scene;
 class Scheduler;
 class WallClock;
@@ -44,7 +45,9 @@ inline constexpr std::size_t kLayerCount = 2;
 /// The layer whose frame, input or work runs now. Always the app's on other threads than the main one.
 Layer CurrentLayer();
 
-/// Makes a layer the current one for as long as it lives. For the main thread.
+/// Makes a layer the current one for as long as it lives, for code that is no routine's step: the waits that it
+/// begins are that layer's, also when a routine's step opens the scope, as the app's code does that a front screen's
+/// routine tells something. For the main thread.
 class LayerScope {
 public:
     explicit LayerScope(Layer layer);
@@ -54,6 +57,7 @@ public:
 
 private:
     Layer former_;
+    RoutineRun* formerRoutine_;
 };
 
 /// Asks the host to end the run after this frame.
