@@ -51,6 +51,7 @@ Runtime::~Runtime() {
 
 void Runtime::Tick(double seconds) {
     audio_.Advance(seconds);
+    scene_.BeginFrame();
     if (!paused_) TickLayer(Layer::App, seconds);
     TickLayer(Layer::Front, seconds);
     scene_.FinishDestruction();
@@ -118,8 +119,15 @@ void* detail::FindOrMakePerRun(const std::type_info& type, std::shared_ptr<void>
     if (const auto found = runtime.perRunByType_.find(&type); found != runtime.perRunByType_.end()) {
         return found->second;
     }
-    // Made before it is listed, so that whatever its constructor asks for outlives it.
-    std::shared_ptr<void> object = make();
+    // Made before it is listed, so that whatever its constructor asks for outlives it. A service is the app's, also
+    // when a front screen is the first to ask for it, and so are the waits that it begins.
+    std::shared_ptr<void> object;
+    if (runtime.scheduler_.IsMainThread()) {
+        const LayerScope app(Layer::App);
+        object = make();
+    } else {
+        object = make();
+    }
     runtime.perRunInOrder_.emplace_back(&type, object);
     return runtime.perRunByType_[&type] = object.get();
 }

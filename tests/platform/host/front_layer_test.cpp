@@ -125,6 +125,17 @@ TEST(FrontLayer, AFocusedFieldOfTheAppTypesNothingWhileAScreenIsInFront) {
     EXPECT_THAT(field.keys, testing::ElementsAre(input::KeyCode::Backspace));
 }
 
+Task<> Flag(double seconds, bool& hasEnded) {
+    co_await WaitSeconds(seconds);
+    hasEnded = true;
+}
+
+/// A service made on first use that begins a wait of its own.
+struct Reminder {
+    Reminder() { Flag(0.5, hasEnded); }
+    bool hasEnded = false;
+};
+
 /// A screen in front that puts up a root of its own from its update, as a toast.
 struct Toaster : Component {
     static void Describe(TypeBuilder<Toaster>& type) { type.Base<Component>(); }
@@ -141,6 +152,7 @@ TEST(FrontLayer, ARootMadeByTheCodeOfAScreenInFrontIsTheApps) {
     Node* service = nullptr;
     Node& screen = InFrontLayer([&]() -> Node& {
         service = &Node::Create("Service");  // As one made on first use.
+        PerRun<Reminder>();
         return Node::Create("Screen");
     });
     const auto& toaster = screen.AddComponent<Toaster>();
@@ -149,12 +161,20 @@ TEST(FrontLayer, ARootMadeByTheCodeOfAScreenInFrontIsTheApps) {
     EXPECT_EQ(screen.GetLayer(), Layer::Front);
     EXPECT_EQ(service->GetLayer(), Layer::App);
     EXPECT_EQ(toaster.toast->GetLayer(), Layer::App);
-    EXPECT_THROW(InFrontLayer([&]() -> Node& { return Node::Create("Part", &screen); }), std::invalid_argument);
+    Handle<Node> part;
+    EXPECT_THROW(InFrontLayer([&]() -> Node& { return *(part = &Node::Create("Part", &screen)); }),
+                 std::invalid_argument);
+    EXPECT_THROW(InFrontLayer([]() -> Node* { return nullptr; }), std::invalid_argument);
+    player.Wait(1);
+    EXPECT_FALSE(part) << "what was made for nothing is gone";
+    EXPECT_FALSE(PerRun<Reminder>().hasEnded) << "the service waits with the app";
 
     screen.Destroy();
     player.Step();
     EXPECT_FALSE(player.IsPaused()) << "the toast does not hold the app paused";
     EXPECT_EQ(app.resumes, 1);
+    player.Wait(0.6);
+    EXPECT_TRUE(PerRun<Reminder>().hasEnded);
 }
 
 /// Counts the seconds that the motion step gives it.
@@ -263,11 +283,6 @@ TEST(FrontLayer, TheWaitsOfATaskThatARoutineAwaitsFollowItsNode) {
     EXPECT_EQ(helped.count, 2);
 }
 
-Task<> Flag(double seconds, bool& hasEnded) {
-    co_await WaitSeconds(seconds);
-    hasEnded = true;
-}
-
 /// A screen whose routine tells the app something, which begins a wait of its own.
 struct Teller : Component {
     static void Describe(TypeBuilder<Teller>& type) { type.Base<Component>(); }
@@ -342,6 +357,46 @@ TEST(FrontLayer, ABackKeyClaimIsInTheLayerOfTheNodeThatClaims) {
     player.Step();
     player.PressBack();
     EXPECT_EQ(appPresses, 1) << "a claim without a node is the app's";
+}
+
+/// Moves a node under another in its late update, once.
+struct Mover : Component {
+    static void Describe(TypeBuilder<Mover>& type) { type.Base<Component>(); }
+    void OnLateUpdate() override {
+        if (target) std::exchange(target, nullptr)->SetParent(to);
+    }
+
+    Handle<Node> target;
+    Handle<Node> to;
+};
+
+TEST(FrontLayer, WhatTheAppMovesToAScreenHasOneStepInThatFrame) {
+    test::Harness player;
+    Node& moving = Node::Create("Moving");
+    const auto& pacer = moving.AddComponent<Pacer>();
+    const auto& clip = moving.AddComponent<Clip>();
+    auto& mover = Node::Create("Mover").AddComponent<Mover>();
+    player.Step(2);
+    const double played = clip.played;
+    const float scale = pacer.Scale();
+    player.Step();
+    const double playedInAFrame = clip.played - played;
+    const float grownInAFrame = pacer.Scale() - scale;
+
+    // In the frame that the app still has, it moves the node under the screen after its own steps.
+    Node& screen = InFrontLayer([]() -> Node& { return Node::Create("Screen"); });
+    mover.target = &moving;
+    mover.to = &screen;
+    const int updates = pacer.updates;
+    const double playedBefore = clip.played;
+    const float scaleBefore = pacer.Scale();
+    player.Step();
+    ASSERT_EQ(moving.GetLayer(), Layer::Front);
+    EXPECT_EQ(pacer.updates, updates + 1);
+    EXPECT_NEAR(clip.played - playedBefore, playedInAFrame, 1e-9);
+    EXPECT_NEAR(pacer.Scale() - scaleBefore, grownInAFrame, 1e-5F);
+    player.Step();
+    EXPECT_EQ(pacer.updates, updates + 2) << "and goes on in front";
 }
 
 }  // namespace
