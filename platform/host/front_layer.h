@@ -10,17 +10,17 @@
 namespace platform {
 
 namespace detail {
-inline Node& ScreenOf(Node& node) {
+inline Node* ScreenOf(Node& node) {
+    return &node;
+}
+inline Node* ScreenOf(Node* node) {
     return node;
 }
-inline Node& ScreenOf(Node* node) {
-    return *node;
+inline Node* ScreenOf(const Component& component) {
+    return &component.GetNode();
 }
-inline Node& ScreenOf(const Component& component) {
-    return component.GetNode();
-}
-inline Node& ScreenOf(const Component* component) {
-    return component->GetNode();
+inline Node* ScreenOf(const Component* component) {
+    return component ? &component->GetNode() : nullptr;
 }
 }  // namespace detail
 
@@ -35,7 +35,7 @@ inline Node& ScreenOf(const Component* component) {
 /// use, nor what the screen's own code makes later, nor what the app makes when the screen tells it something, which
 /// the screen must do in the app's layer (`LayerScope`), as a phone hands the app what another app's screen tells it.
 /// A node has its root's layer wherever it moves, and so have its updates, routines, waits, tweens and clips at each
-/// step. Throws when what `make` returns is not a root.
+/// step. Throws when `make` returns nothing, or what is not a root, which it then destroys with all below it.
 template <class Make>
 decltype(auto) InFrontLayer(Make&& make) {
     const LayerScope scope(Layer::Front);

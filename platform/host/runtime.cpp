@@ -51,6 +51,7 @@ Runtime::~Runtime() {
 
 void Runtime::Tick(double seconds) {
     audio_.Advance(seconds);
+    scene_.BeginFrame();
     if (!paused_) TickLayer(Layer::App, seconds);
     TickLayer(Layer::Front, seconds);
     scene_.FinishDestruction();
@@ -118,8 +119,15 @@ void* detail::FindOrMakePerRun(const std::type_info& type, std::shared_ptr<void>
     if (const auto found = runtime.perRunByType_.find(&type); found != runtime.perRunByType_.end()) {
         return found->second;
     }
-    // Made before it is listed, so that whatever its constructor asks for outlives it.
-    std::shared_ptr<void> object = make();
+    // Made before it is listed, so that whatever its constructor asks for outlives it. A service is the app's, also
+    // when a front screen is the first to ask for it, and so are the waits that it begins.
+    std::shared_ptr<void> object;
+    if (runtime.scheduler_.IsMainThread()) {
+        const LayerScope app(Layer::App);
+        object = make();
+    } else {
+        object = make();
+    }
     runtime.perRunInOrder_.emplace_back(&type, object);
     return runtime.perRunByType_[&type] = object.get();
 }
@@ -173,13 +181,24 @@ Layer CurrentLayer() {
     return runtime.scheduler_.IsMainThread() ? runtime.layer_.load() : Layer::App;
 }
 
-LayerScope::LayerScope(Layer layer) : former_(Current().layer_.exchange(layer)) {
+LayerScope::LayerScope(Layer layer)
+    : former_(Current().layer_.exchange(layer)),
+      // What runs in the scope is no routine's step, even when a step opens it: its waits are the layer's own.
+      formerRoutine_(Current().scheduler_.SwapRunningRoutine(nullptr)) {
     Current().scheduler_.SelectLane(static_cast<std::size_t>(layer));
 }
 
 LayerScope::~LayerScope() {
     Current().layer_ = former_;
     Current().scheduler_.SelectLane(static_cast<std::size_t>(former_));
+    Current().scheduler_.SwapRunningRoutine(formerRoutine_);
+}
+
+std::weak_ptr<RoutineRun> detail::RunningRoutine() {
+    // A task may begin on any thread, and outside a run.
+    if (!current || !current->scheduler_.IsMainThread()) return {};
+    RoutineRun* const routine = current->scheduler_.RunningRoutine();
+    return routine ? routine->weak_from_this() : std::weak_ptr<RoutineRun>();
 }
 
 void SceneChanges::Mark() {

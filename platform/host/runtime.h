@@ -76,6 +76,7 @@ private:
     friend class LayerScope;
     friend class SceneChanges;
     friend void* detail::FindOrMakePerRun(const std::type_info&, std::shared_ptr<void> (*)());
+    friend std::weak_ptr<RoutineRun> detail::RunningRoutine();
 
     void DestroyPerRunObjects();
     void TickLayer(Layer layer, double seconds);

@@ -81,19 +81,25 @@ void EventSystem::Deliver(const input::Key& key) {
     }
 }
 
-Subscription EventSystem::ClaimBackKey(std::function<void()> onPress) {
-    std::erase_if(backKeyClaims_, [](const auto& claim) { return claim.second.expired(); });
+Subscription EventSystem::ClaimBackKey(std::function<void()> onPress, const Node* claimer) {
+    std::erase_if(backKeyClaims_, [](const auto& claim) { return claim.onPress.expired(); });
     auto claim = std::make_shared<std::function<void()>>(std::move(onPress));
-    backKeyClaims_.emplace_back(CurrentLayer(), claim);
+    backKeyClaims_.push_back({claim, Handle<const Node>(claimer), claimer != nullptr});
     return Subscription([claim] {});  // The claim lasts as long as this copy of it.
 }
 
+bool EventSystem::BackKeyClaim::IsIn(Layer layer) const {
+    if (!hasClaimer) return layer == Layer::App;
+    return claimer && claimer->GetLayer() == layer;
+}
+
 bool EventSystem::DeliverClaimedBackKey() {
-    std::erase_if(backKeyClaims_, [](const auto& claim) { return claim.second.expired(); });
+    std::erase_if(backKeyClaims_, [](const auto& claim) { return claim.onPress.expired(); });
+    const Layer layer = CurrentLayer();
     for (auto claim = backKeyClaims_.rbegin(); claim != backKeyClaims_.rend(); ++claim) {
-        if (claim->first != CurrentLayer()) continue;
+        if (!claim->IsIn(layer)) continue;
         // Kept, because the call may add or drop claims.
-        const std::shared_ptr<std::function<void()>> onPress = claim->second.lock();
+        const std::shared_ptr<std::function<void()>> onPress = claim->onPress.lock();
         console::RunGuarded(*onPress);
         return true;
     }

@@ -47,9 +47,10 @@ public:
     bool IsKeyHeld(input::KeyCode key) const { return heldKeys_.contains(key); }
     bool WasPointerPressed() const { return pointerPressed_; }
 
-    /// Takes the back key for as long as the subscription is kept: of all claims of the current layer, only the latest
-    /// is told of a press, and `WasKeyPressed` does not see it.
-    Subscription ClaimBackKey(std::function<void()> onPress);
+    /// Takes the back key for as long as the subscription is kept: of all claims of the layer that takes input, only
+    /// the latest is told of a press, and `WasKeyPressed` does not see it. A claim is in the layer of the node that
+    /// claims, wherever it moves, or in the app's without one; a claim whose node is gone hears nothing.
+    Subscription ClaimBackKey(std::function<void()> onPress, const Node* claimer = nullptr);
 
     /// Who gets the keyboard, while its layer takes input. A press outside a focused component's node takes the focus
     /// away.
@@ -81,7 +82,14 @@ private:
     std::set<input::KeyCode> pressedKeys_;
     std::set<input::KeyCode> heldKeys_;
     std::set<input::KeyCode> releasedKeys_;
-    std::vector<std::pair<Layer, std::weak_ptr<std::function<void()>>>> backKeyClaims_;
+    struct BackKeyClaim {
+        std::weak_ptr<std::function<void()>> onPress;
+        Handle<const Node> claimer;
+        bool hasClaimer;
+
+        bool IsIn(Layer layer) const;
+    };
+    std::vector<BackKeyClaim> backKeyClaims_;
     bool pointerPressed_ = false;
     Handle<KeyboardHandler> focus_;
 };

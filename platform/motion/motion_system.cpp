@@ -91,10 +91,13 @@ void MotionSystem::KillTweensOf(const Object& owner, bool complete) {
 
 void MotionSystem::Advance() {
     FollowMovedNodes();
-    Lane& lane = lanes_[static_cast<std::size_t>(CurrentLayer())];
+    const Layer layer = CurrentLayer();
+    const std::uint64_t frame = CurrentScene().Frame();
+    Lane& lane = lanes_[static_cast<std::size_t>(layer)];
+    // What came from the app's lane in this frame has had its step.
     for (std::size_t i = 0, count = lane.tweens.size(); i < count; ++i) {
         TweenState& tween = *lane.tweens[i];
-        if (tween.nested) continue;
+        if (tween.nested || tween.stepped.IsSteppedAlready(frame, layer)) continue;
         try {
             tween.Advance(tween.unscaled ? Time().UnscaledDelta() : Time().Delta());
         } catch (...) {
@@ -105,7 +108,7 @@ void MotionSystem::Advance() {
     DropSpent(lane.tweens);
 
     for (std::size_t i = 0, count = lane.animated.size(); i < count; ++i) {
-        if (lane.animated[i].isAsleep) continue;
+        if (lane.animated[i].isAsleep || lane.animated[i].stepped.IsSteppedAlready(frame, layer)) continue;
         IAnimated* const animated = lane.animated[i].animated;
         if (!animated) continue;
         bool isBusy = true;

@@ -35,6 +35,7 @@ private:
     struct Animated {
         Handle<IAnimated> animated;
         bool isAsleep = false;
+        StepMark stepped;
     };
 
     struct Lane {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/host/services.h"
 #include "platform/motion/tween.h"
 
 namespace platform {
@@ -39,6 +40,7 @@ public:
     bool nested = false;
     bool playing = true;
     bool backwards = false;
+    StepMark stepped;  // For the motion step.
     std::function<void()> onUpdate;
     std::function<void()> onComplete;
 

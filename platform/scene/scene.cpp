@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "platform/base/console.h"
@@ -64,9 +65,14 @@ bool Scene::HasRootIn(Layer layer) const {
     return hasRootsIn_[static_cast<std::size_t>(layer)];
 }
 
-void Scene::PutInFront(Node& root) {
-    if (root.parent_) throw std::invalid_argument(root.Path() + " is no root, and cannot be put in front");
-    root.SetLayerOfTree(Layer::Front);
+void Scene::PutInFront(Node* root) {
+    if (!root) throw std::invalid_argument("no screen to put in front");
+    if (root->parent_) {
+        const std::string path = root->Path();
+        root->Destroy();
+        throw std::invalid_argument(path + " is no root, and cannot be put in front");
+    }
+    root->SetLayerOfTree(Layer::Front);
 }
 
 void Scene::StartNewComponents(Layer layer) {
@@ -86,15 +92,15 @@ void Scene::StartNewComponents(Layer layer) {
 }
 
 void Scene::Update(Layer layer) {
-    CallRunning(layer, updating_, &Component::OnUpdate, &Component::lacksUpdate_);
+    CallRunning(layer, updating_, &Component::OnUpdate, &Component::lacksUpdate_, &Component::updated_);
 }
 
 void Scene::LateUpdate(Layer layer) {
-    CallRunning(layer, lateUpdating_, &Component::OnLateUpdate, &Component::lacksLateUpdate_);
+    CallRunning(layer, lateUpdating_, &Component::OnLateUpdate, &Component::lacksLateUpdate_, &Component::lateUpdated_);
 }
 
 void Scene::CallRunning(Layer layer, std::vector<Component*>& components, void (Component::*hook)(),
-                        bool Component::* lacksHook) {
+                        bool Component::* lacksHook, StepMark Component::* mark) {
     // Without a front layer, as nearly always, every component is the app's.
     const bool isOneLayer = !HasRootIn(Layer::Front);
     if (isOneLayer && layer != Layer::App) return;
@@ -104,6 +110,7 @@ void Scene::CallRunning(Layer layer, std::vector<Component*>& components, void (
         Component& component = *components[i];
         if (!component.running_ || !component.started_) continue;
         if (!isOneLayer && component.GetNode().GetLayer() != layer) continue;
+        if ((component.*mark).IsSteppedAlready(frame_, layer)) continue;  // It came from the app in this frame.
         console::RunGuarded([&] { (component.*hook)(); });
         if (component.*lacksHook) {
             components[i] = nullptr;

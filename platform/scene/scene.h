@@ -46,6 +46,9 @@ public:
 
     // The steps of a frame, for `Runtime`: each for the components of one layer, in the order in which they were
     // enabled.
+    void BeginFrame() { ++frame_; }
+    /// The frames of the run so far, for `StepMark`.
+    std::uint64_t Frame() const { return frame_; }
     void StartNewComponents(Layer layer);
     void Update(Layer layer);
     void LateUpdate(Layer layer);
@@ -68,8 +71,9 @@ public:
 
     /// Changes whenever a node changes layers.
     std::uint64_t LayerRevision() const { return layerRevision_; }
-    /// Puts a root and all below it in the front layer. For `InFrontLayer`; throws for a node that is no root.
-    void PutInFront(Node& root);
+    /// Puts a root and all below it in the front layer. For `InFrontLayer`: throws for none, and for a node that is no
+    /// root, which it destroys first, as made for nothing.
+    void PutInFront(Node* root);
 
 private:
     friend class Component;
@@ -80,7 +84,7 @@ private:
     void NoteRunning(Component& component);
     void NoteStopped() { hasStopped_ = true; }
     void CallRunning(Layer layer, std::vector<Component*>& components, void (Component::*hook)(),
-                     bool Component::* lacksHook);
+                     bool Component::* lacksHook, StepMark Component::* mark);
     void CallCreated(const std::function<void(Component&)>& hook) const;
     void ScheduleDestruction(Object& nodeOrComponent) { doomed_.emplace_back(&nodeOrComponent); }
     void DestroyNow(Node& node);
@@ -101,6 +105,7 @@ private:
     mutable std::array<bool, kLayerCount> hasRootsIn_{};
     std::vector<Handle<Component>> unstarted_;
     std::uint64_t layerRevision_ = 0;
+    std::uint64_t frame_ = 0;
     std::vector<Handle<Object>> doomed_;
     // Destroyed, but kept until the end of the frame for the sake of plain pointers on the stack.
     std::vector<std::unique_ptr<Object>> graveyard_;

@@ -56,6 +56,17 @@ void RoutineRun::Resume(std::coroutine_handle<> frame) {
     if (ended || stopped_) routine_.reset();
 }
 
+void detail::ResumeForRoutine(const std::weak_ptr<RoutineRun>& routine, std::coroutine_handle<> frame) {
+    const std::shared_ptr<RoutineRun> run = routine.lock();
+    if (!run || !IsMainThread()) {
+        frame.resume();
+        return;
+    }
+    const LayerScope scope(run->GetLayer());
+    Tasks().SwapRunningRoutine(run.get());  // The scope puts back the former one.
+    frame.resume();
+}
+
 bool RoutineHandle::IsRunning() const {
     const auto run = run_.lock();
     return run && run->IsRunning();

@@ -44,6 +44,7 @@ public:
     void FollowRoutines();
     /// Makes the waits added meanwhile on the main thread that routine's. For `RoutineRun`, around each step.
     RoutineRun* SwapRunningRoutine(RoutineRun* routine) { return std::exchange(runningRoutine_, routine); }
+    RoutineRun* RunningRoutine() const { return runningRoutine_; }
 
     /// Stops the workers and frees every task that still waits, without resuming it.
     void Shutdown();

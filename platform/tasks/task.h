@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -9,10 +10,18 @@
 
 namespace platform {
 
+class RoutineRun;
 template <class T = void>
 class Task;
 
 namespace detail {
+
+/// The routine whose step runs now on the main thread, if any.
+std::weak_ptr<RoutineRun> RunningRoutine();
+/// Resumes the frame of a task that a step of that routine began as if it were one of its steps, in its layer now, so
+/// that the waits it begins there are the routine's too; or else as it is, for a routine that is gone or on another
+/// thread than the main one.
+void ResumeForRoutine(const std::weak_ptr<RoutineRun>& routine, std::coroutine_handle<> frame);
 
 template <class T>
 struct PromiseBase {
@@ -23,9 +32,17 @@ struct PromiseBase {
     }
     void unhandled_exception() { error = std::current_exception(); }
 
+    /// What an awaited task calls when it is done.
+    std::function<void()> Continuation(std::coroutine_handle<> frame) const {
+        if (routine.expired()) return [frame] { frame.resume(); };
+        return [routine = routine, frame] { ResumeForRoutine(routine, frame); };
+    }
+
     std::shared_ptr<TaskResult<T>> state = std::make_shared<TaskResult<T>>();
     std::exception_ptr error;
     TaskFrame frame;
+    /// The routine whose step began the task, which its waits follow.
+    std::weak_ptr<RoutineRun> routine = RunningRoutine();
 };
 
 template <class T>

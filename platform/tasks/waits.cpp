@@ -14,24 +14,34 @@ namespace {
 /// Keeps a wait of exactly n frames' time from needing one more because of rounding.
 constexpr double kTimeTolerance = 1e-6;
 
-/// A wait may move to the clock of another layer, with the node of its routine: what is left of it moves along, and
-/// it takes at least one frame of its new clock.
+/// A wait may move to another layer's lane, with the node of its routine, and so be tested on another clock, or miss
+/// frames of its own clock while it waits in the lane of the paused app. Either way what was left of it when it was
+/// last tested moves along, and it takes at least one frame more.
 struct Progress {
     const FrameClock* clock;
-    std::int64_t frame;
+    std::int64_t frame;  // When it was last tested.
     double now;
     double deadline;
 };
 
+/// Whether the wait comes from another clock, or missed frames of this one, since its last test.
+bool HasBeenAway(const FrameClock& time, const FrameClock* clock, std::int64_t lastFrame) {
+    return &time != clock || time.Frame() > lastFrame + 1;
+}
+
 bool FollowClock(Progress& progress, double (FrameClock::*now)() const) {
     const FrameClock& time = Time();
-    if (&time != progress.clock) {
-        progress.deadline += (time.*now)() - progress.now;
-        progress.clock = &time;
-        progress.frame = time.Frame();
+    const double current = (time.*now)();
+    bool isOver = false;
+    if (HasBeenAway(time, progress.clock, progress.frame)) {
+        progress.deadline += current - progress.now;
+    } else {
+        isOver = time.Frame() > progress.frame && current >= progress.deadline;
     }
-    progress.now = (time.*now)();
-    return time.Frame() > progress.frame && progress.now >= progress.deadline;
+    progress.clock = &time;
+    progress.frame = time.Frame();
+    progress.now = current;
+    return isOver;
 }
 
 Task<> WaitOnClock(double (FrameClock::*now)() const, double seconds, CancellationToken token) {
@@ -57,15 +67,13 @@ Task<> WaitUnscaledSeconds(double seconds, CancellationToken token) {
 
 Task<> WaitFrames(int frames, CancellationToken token) {
     if (frames < 0) throw std::invalid_argument("a frame count cannot be negative");
-    // Counted on the clock that tests it, which changes when the wait moves to another layer.
+    // Counted on the clock that tests it, from where it was when it was last tested.
     const FrameClock& time = Time();
     return WaitUntil(
         [clock = &time, last = time.Frame() + frames, seen = time.Frame()]() mutable {
             const FrameClock& time = Time();
-            if (&time != clock) {
-                last = time.Frame() + std::max<std::int64_t>(last - seen, 1);
-                clock = &time;
-            }
+            if (HasBeenAway(time, clock, seen)) last = time.Frame() + std::max<std::int64_t>(last - seen, 1);
+            clock = &time;
             seen = time.Frame();
             return seen >= last;
         },

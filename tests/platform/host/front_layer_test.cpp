@@ -125,6 +125,17 @@ TEST(FrontLayer, AFocusedFieldOfTheAppTypesNothingWhileAScreenIsInFront) {
     EXPECT_THAT(field.keys, testing::ElementsAre(input::KeyCode::Backspace));
 }
 
+Task<> Flag(double seconds, bool& hasEnded) {
+    co_await WaitSeconds(seconds);
+    hasEnded = true;
+}
+
+/// A service made on first use that begins a wait of its own.
+struct Reminder {
+    Reminder() { Flag(0.5, hasEnded); }
+    bool hasEnded = false;
+};
+
 /// A screen in front that puts up a root of its own from its update, as a toast.
 struct Toaster : Component {
     static void Describe(TypeBuilder<Toaster>& type) { type.Base<Component>(); }
@@ -141,6 +152,7 @@ TEST(FrontLayer, ARootMadeByTheCodeOfAScreenInFrontIsTheApps) {
     Node* service = nullptr;
     Node& screen = InFrontLayer([&]() -> Node& {
         service = &Node::Create("Service");  // As one made on first use.
+        PerRun<Reminder>();
         return Node::Create("Screen");
     });
     const auto& toaster = screen.AddComponent<Toaster>();
@@ -149,12 +161,20 @@ TEST(FrontLayer, ARootMadeByTheCodeOfAScreenInFrontIsTheApps) {
     EXPECT_EQ(screen.GetLayer(), Layer::Front);
     EXPECT_EQ(service->GetLayer(), Layer::App);
     EXPECT_EQ(toaster.toast->GetLayer(), Layer::App);
-    EXPECT_THROW(InFrontLayer([&]() -> Node& { return Node::Create("Part", &screen); }), std::invalid_argument);
+    Handle<Node> part;
+    EXPECT_THROW(InFrontLayer([&]() -> Node& { return *(part = &Node::Create("Part", &screen)); }),
+                 std::invalid_argument);
+    EXPECT_THROW(InFrontLayer([]() -> Node* { return nullptr; }), std::invalid_argument);
+    player.Wait(1);
+    EXPECT_FALSE(part) << "what was made for nothing is gone";
+    EXPECT_FALSE(PerRun<Reminder>().hasEnded) << "the service waits with the app";
 
     screen.Destroy();
     player.Step();
     EXPECT_FALSE(player.IsPaused()) << "the toast does not hold the app paused";
     EXPECT_EQ(app.resumes, 1);
+    player.Wait(0.6);
+    EXPECT_TRUE(PerRun<Reminder>().hasEnded);
 }
 
 /// Counts the seconds that the motion step gives it.
@@ -210,6 +230,173 @@ TEST(FrontLayer, ANodeTakesTheLayerOfTheRootItMovesUnder) {
     EXPECT_FALSE(player.IsPaused());
     player.Wait(1);
     EXPECT_EQ(pacer.seconds, seconds + 1);
+}
+
+TEST(FrontLayer, AWaitThatGoesUnderThePausedAppKeepsWhatWasLeftOfIt) {
+    test::Harness player;
+    Node& app = Node::Create("App");
+    Node& screen = InFrontLayer([]() -> Node& { return Node::Create("Screen"); });
+    Node& moving = Node::Create("Moving", &screen);
+    auto& pacer = moving.AddComponent<Pacer>();
+    player.Wait(1.5);
+    ASSERT_EQ(pacer.seconds, 1);
+
+    moving.SetParent(&app);
+    player.Wait(3);
+    moving.SetParent(&screen);
+    player.Step();
+    EXPECT_EQ(pacer.seconds, 1) << "the three seconds under the paused app do not count";
+    player.Wait(0.6);
+    EXPECT_EQ(pacer.seconds, 2);
+}
+
+Task<> TwoWaits(int& count) {
+    co_await WaitSeconds(1);
+    ++count;
+    co_await WaitSeconds(1);
+    ++count;
+}
+
+/// Counts the seconds of a helper task that its routine awaits.
+struct Helped : Component {
+    static void Describe(TypeBuilder<Helped>& type) { type.Base<Component>(); }
+    void OnStart() override { StartRoutine(Run()); }
+    Routine Run() { co_await TwoWaits(count); }
+
+    int count = 0;
+};
+
+TEST(FrontLayer, TheWaitsOfATaskThatARoutineAwaitsFollowItsNode) {
+    test::Harness player;
+    Node& app = Node::Create("App");
+    Node& screen = InFrontLayer([]() -> Node& { return Node::Create("Screen"); });
+    Node& moving = Node::Create("Moving", &screen);
+    const auto& helped = moving.AddComponent<Helped>();
+    player.Wait(1.2);
+    ASSERT_EQ(helped.count, 1);
+
+    moving.SetParent(&app);
+    player.Wait(3);
+    EXPECT_EQ(helped.count, 1) << "its second wait stands still under the paused app";
+    moving.SetParent(&screen);
+    player.Wait(0.9);
+    EXPECT_EQ(helped.count, 2);
+}
+
+/// A screen whose routine tells the app something, which begins a wait of its own.
+struct Teller : Component {
+    static void Describe(TypeBuilder<Teller>& type) { type.Base<Component>(); }
+    void OnStart() override { StartRoutine(Tell()); }
+    Routine Tell() {
+        co_await WaitSeconds(0.5);
+        const LayerScope app(Layer::App);
+        Flag(1, *hasEnded);
+    }
+
+    bool* hasEnded = nullptr;
+};
+
+TEST(FrontLayer, WhatTheAppBeginsWhenAScreensRoutineTellsItIsTheApps) {
+    test::Harness player;
+    Node& screen = InFrontLayer([]() -> Node& { return Node::Create("Screen"); });
+    bool hasEnded = false;
+    screen.AddComponent<Teller>().hasEnded = &hasEnded;
+    player.Wait(0.7);
+    Node::Create("Part", &screen).SetParent(nullptr);  // Any change of layers.
+    player.Wait(2);
+    EXPECT_FALSE(hasEnded) << "the app is paused";
+
+    screen.Destroy();
+    player.Step();
+    player.Wait(1.1);
+    EXPECT_TRUE(hasEnded) << "the app goes on with it";
+}
+
+/// Counts the presses of the back key that it claims once it is enabled.
+struct Claimer : Component {
+    static void Describe(TypeBuilder<Claimer>& type) { type.Base<Component>(); }
+    void OnEnable() override {
+        claim = Input().ClaimBackKey([this] { ++presses; }, &GetNode());
+    }
+
+    Subscription claim;
+    int presses = 0;
+};
+
+/// A screen in front that puts up a dialog of the app's from its update.
+struct DialogMaker : Component {
+    static void Describe(TypeBuilder<DialogMaker>& type) { type.Base<Component>(); }
+    void OnUpdate() override {
+        if (!dialog) dialog = &Node::Create("Dialog").AddComponent<Claimer>();
+    }
+
+    Handle<Claimer> dialog;
+};
+
+TEST(FrontLayer, ABackKeyClaimIsInTheLayerOfTheNodeThatClaims) {
+    test::Harness player;
+    int appPresses = 0;
+    const Subscription appClaim = Input().ClaimBackKey([&] { ++appPresses; });
+    Node& screen = InFrontLayer([]() -> Node& { return Node::Create("Screen"); });
+    const auto& claimer = screen.AddComponent<Claimer>();
+    const auto& maker = screen.AddComponent<DialogMaker>();
+    player.Step(2);
+    ASSERT_TRUE(maker.dialog);
+    const Claimer& dialog = *maker.dialog;
+
+    player.PressBack();
+    EXPECT_EQ(claimer.presses, 1);
+    EXPECT_EQ(dialog.presses, 0) << "the dialog is the app's";
+
+    screen.Destroy();
+    player.Step(2);
+    player.PressBack();
+    EXPECT_EQ(dialog.presses, 1);
+    EXPECT_EQ(appPresses, 0) << "the dialog claimed later";
+    dialog.GetNode().Destroy();
+    player.Step();
+    player.PressBack();
+    EXPECT_EQ(appPresses, 1) << "a claim without a node is the app's";
+}
+
+/// Moves a node under another in its late update, once.
+struct Mover : Component {
+    static void Describe(TypeBuilder<Mover>& type) { type.Base<Component>(); }
+    void OnLateUpdate() override {
+        if (target) std::exchange(target, nullptr)->SetParent(to);
+    }
+
+    Handle<Node> target;
+    Handle<Node> to;
+};
+
+TEST(FrontLayer, WhatTheAppMovesToAScreenHasOneStepInThatFrame) {
+    test::Harness player;
+    Node& moving = Node::Create("Moving");
+    const auto& pacer = moving.AddComponent<Pacer>();
+    const auto& clip = moving.AddComponent<Clip>();
+    auto& mover = Node::Create("Mover").AddComponent<Mover>();
+    player.Step(2);
+    const double played = clip.played;
+    const float scale = pacer.Scale();
+    player.Step();
+    const double playedInAFrame = clip.played - played;
+    const float grownInAFrame = pacer.Scale() - scale;
+
+    // In the frame that the app still has, it moves the node under the screen after its own steps.
+    Node& screen = InFrontLayer([]() -> Node& { return Node::Create("Screen"); });
+    mover.target = &moving;
+    mover.to = &screen;
+    const int updates = pacer.updates;
+    const double playedBefore = clip.played;
+    const float scaleBefore = pacer.Scale();
+    player.Step();
+    ASSERT_EQ(moving.GetLayer(), Layer::Front);
+    EXPECT_EQ(pacer.updates, updates + 1);
+    EXPECT_NEAR(clip.played - playedBefore, playedInAFrame, 1e-9);
+    EXPECT_NEAR(pacer.Scale() - scaleBefore, grownInAFrame, 1e-5F);
+    player.Step();
+    EXPECT_EQ(pacer.updates, updates + 2) << "and goes on in front";
 }
 
 }  // namespace
