@@ -87,6 +87,12 @@ TEST_F(Texts, AreNotLeftInEnglish) {
     });
 }
 
+TEST_F(Texts, WriteTheCurlyApostrophe) {
+    ForEachTranslation([](const std::string&, const std::string& text, const std::string&) {
+        EXPECT_THAT(text, testing::Not(testing::HasSubstr("'"))) << "write \u2019";
+    });
+}
+
 TEST_F(Texts, UseOnlyCharactersThatTheFontsHave) {
     TextEngine engine;
     ASSERT_FALSE(engine.Covers("\U0010FFFD"));
