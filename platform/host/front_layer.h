@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <utility>
 
 #include "platform/host/services.h"
@@ -35,12 +36,15 @@ inline Node* ScreenOf(const Component* component) {
 /// use, nor what the screen's own code makes later, nor what the app makes when the screen tells it something, which
 /// the screen must do in the app's layer (`LayerScope`), as a phone hands the app what another app's screen tells it.
 /// A node has its root's layer wherever it moves, and so have its updates, routines, waits, tweens and clips at each
-/// step. Throws when `make` returns nothing, or what is not a root, which it then destroys with all below it.
+/// step. Throws when `make` returns nothing, or a node that is no root. Such a node goes first if `make` made it, and
+/// so do the nodes above it that `make` made too, so that no tree made for it is left as a root of the app's; a node
+/// that `make` did not make, such as one of the app's, stays.
 template <class Make>
 decltype(auto) InFrontLayer(Make&& make) {
     const LayerScope scope(Layer::Front);
+    const std::uint64_t madeBefore = Node::MadeSoFar();
     decltype(auto) screen = std::forward<Make>(make)();
-    CurrentScene().PutInFront(detail::ScreenOf(screen));
+    CurrentScene().PutInFront(detail::ScreenOf(screen), madeBefore);
     return screen;
 }
 

@@ -55,7 +55,7 @@ void EventSystem::Deliver(const input::Pointer& pointer) {
 }
 
 void EventSystem::Press(PointerTracker& tracker, Vec2 position) {
-    pointerPressed_ = true;
+    Polled().pointerPressed = true;
     if (const auto* const focused = dynamic_cast<Component*>(Focus())) {
         const Node* const hit = CurrentStage().HitTest(position);
         if (!hit || !hit->IsAtOrBelow(focused->GetNode())) SetFocus(nullptr);
@@ -69,35 +69,32 @@ void EventSystem::Deliver(const input::Wheel& wheel) {
 
 void EventSystem::Deliver(const input::Key& key) {
     if (!key.isDown) {
-        if (heldKeys_.erase(key.code) > 0) releasedKeys_.insert(key.code);
+        for (PolledInput& layer : polled_) {
+            if (layer.heldKeys.erase(key.code) > 0) layer.releasedKeys.insert(key.code);
+        }
         return;
     }
     if (key.code == kBackKey && !key.isRepeat && DeliverClaimedBackKey()) return;
     if (KeyboardHandler* const focus = FocusInLayer()) {
         console::RunGuarded([&] { focus->OnKey(key.code); });
     } else if (!key.isRepeat) {
-        pressedKeys_.insert(key.code);
-        heldKeys_.insert(key.code);
+        Polled().pressedKeys.insert(key.code);
+        Polled().heldKeys.insert(key.code);
     }
 }
 
-Subscription EventSystem::ClaimBackKey(std::function<void()> onPress, const Node* claimer) {
+Subscription EventSystem::ClaimBackKey(std::function<void()> onPress, const Node& claimer) {
     std::erase_if(backKeyClaims_, [](const auto& claim) { return claim.onPress.expired(); });
     auto claim = std::make_shared<std::function<void()>>(std::move(onPress));
-    backKeyClaims_.push_back({claim, Handle<const Node>(claimer), claimer != nullptr});
+    backKeyClaims_.push_back({claim, Handle<const Node>(&claimer)});
     return Subscription([claim] {});  // The claim lasts as long as this copy of it.
-}
-
-bool EventSystem::BackKeyClaim::IsIn(Layer layer) const {
-    if (!hasClaimer) return layer == Layer::App;
-    return claimer && claimer->GetLayer() == layer;
 }
 
 bool EventSystem::DeliverClaimedBackKey() {
     std::erase_if(backKeyClaims_, [](const auto& claim) { return claim.onPress.expired(); });
     const Layer layer = CurrentLayer();
     for (auto claim = backKeyClaims_.rbegin(); claim != backKeyClaims_.rend(); ++claim) {
-        if (!claim->IsIn(layer)) continue;
+        if (!claim->claimer || claim->claimer->GetLayer() != layer) continue;
         // Kept, because the call may add or drop claims.
         const std::shared_ptr<std::function<void()>> onPress = claim->onPress.lock();
         console::RunGuarded(*onPress);
@@ -117,9 +114,11 @@ KeyboardHandler* EventSystem::FocusInLayer() const {
 }
 
 void EventSystem::EndFrame() {
-    pressedKeys_.clear();
-    releasedKeys_.clear();
-    pointerPressed_ = false;
+    for (PolledInput& layer : polled_) {
+        layer.pressedKeys.clear();
+        layer.releasedKeys.clear();
+        layer.pointerPressed = false;
+    }
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,17 +41,20 @@ public:
     /// Of the pointer that acted last.
     Vec2 PointerPosition() const { return pointerPosition_; }
 
+    // What was pressed is seen only in the layer that took the press, as handlers and claims are: while a screen is
+    // in front, the app's code sees nothing of it, also in the frame that the app still has.
+
     /// True throughout the frame that follows the press. Keys that went to the focus do not count.
-    bool WasKeyPressed(input::KeyCode key) const { return pressedKeys_.contains(key); }
-    /// The same for the release of such a press.
-    bool WasKeyReleased(input::KeyCode key) const { return releasedKeys_.contains(key); }
-    bool IsKeyHeld(input::KeyCode key) const { return heldKeys_.contains(key); }
-    bool WasPointerPressed() const { return pointerPressed_; }
+    bool WasKeyPressed(input::KeyCode key) const { return Polled().pressedKeys.contains(key); }
+    /// The same for the release of such a press, which the layer of the press sees, wherever the input goes by then.
+    bool WasKeyReleased(input::KeyCode key) const { return Polled().releasedKeys.contains(key); }
+    bool IsKeyHeld(input::KeyCode key) const { return Polled().heldKeys.contains(key); }
+    bool WasPointerPressed() const { return Polled().pointerPressed; }
 
     /// Takes the back key for as long as the subscription is kept: of all claims of the layer that takes input, only
     /// the latest is told of a press, and `WasKeyPressed` does not see it. A claim is in the layer of the node that
-    /// claims, wherever it moves, or in the app's without one; a claim whose node is gone hears nothing.
-    Subscription ClaimBackKey(std::function<void()> onPress, const Node* claimer = nullptr);
+    /// claims, wherever it moves; a claim whose node is gone hears nothing.
+    Subscription ClaimBackKey(std::function<void()> onPress, const Node& claimer);
 
     /// Who gets the keyboard, while its layer takes input. A press outside a focused component's node takes the focus
     /// away.
@@ -79,18 +83,22 @@ private:
     bool multiTouch_ = true;
     std::map<int, PointerTracker> trackers_;
     Vec2 pointerPosition_{};
-    std::set<input::KeyCode> pressedKeys_;
-    std::set<input::KeyCode> heldKeys_;
-    std::set<input::KeyCode> releasedKeys_;
+    struct PolledInput {
+        std::set<input::KeyCode> pressedKeys;
+        std::set<input::KeyCode> heldKeys;
+        std::set<input::KeyCode> releasedKeys;
+        bool pointerPressed = false;
+    };
+    /// That of the layer whose code runs now.
+    const PolledInput& Polled() const { return polled_[static_cast<std::size_t>(CurrentLayer())]; }
+    PolledInput& Polled() { return polled_[static_cast<std::size_t>(CurrentLayer())]; }
+
+    std::array<PolledInput, kLayerCount> polled_;
     struct BackKeyClaim {
         std::weak_ptr<std::function<void()>> onPress;
         Handle<const Node> claimer;
-        bool hasClaimer;
-
-        bool IsIn(Layer layer) const;
     };
     std::vector<BackKeyClaim> backKeyClaims_;
-    bool pointerPressed_ = false;
     Handle<KeyboardHandler> focus_;
 };
 

@@ -27,7 +27,7 @@ REFLECT(Animator) {
     type.Base<Component>();
     type.Field("states", &Animator::states_);
     type.Field("speed", &Animator::speed_);
-    type.Field("mirrored", &Animator::mirrored_);
+    type.Property("mirrored", &Animator::IsMirrored, &Animator::SetMirrored);
     type.Method("Play", &Animator::PlayOnFirstLayer);
     type.Method("SetTrigger", &Animator::SetTrigger);
 }
@@ -44,7 +44,7 @@ void Animator::Play(std::string_view state, int layer) {
     playback->SetMirrored(mirrored_);
 
     NotifyBehaviours(layer, &AnimatorStateBehaviour::OnStateExit);
-    const Layer former = std::exchange(layers_[layer], {found->first, playback});
+    const StateLayer former = std::exchange(layers_[layer], {found->first, playback});
     if (former.playback) former.playback->Stop();
     PerRun<MotionSystem>().Add(*this);
     playback->ShowPose();
@@ -77,7 +77,7 @@ void Animator::SetTrigger(std::string_view trigger) {
 AnimatorStateInfo Animator::CurrentState(int layer) const {
     const auto found = layers_.find(layer);
     if (found == layers_.end()) return {};
-    const Layer& current = found->second;
+    const StateLayer& current = found->second;
     return {current.state, current.playback->NormalizedTime(), current.playback->GetClip().Length(),
             states_.at(current.state).speed};
 }

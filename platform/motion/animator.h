@@ -68,7 +68,8 @@ public:
     std::vector<ClipPtr> Clips() const;
 
     void AddState(std::string name, AnimatorState state) { states_[std::move(name)] = std::move(state); }
-    /// Whether its clips play mirrored left to right (`ClipPlayback::SetMirrored`). A change shows at once.
+    /// Whether its clips play mirrored left to right (`ClipPlayback::SetMirrored`). A change shows at once, also one
+    /// that a template or a clip writes.
     bool IsMirrored() const { return mirrored_; }
     void SetMirrored(bool mirrored);
     float Speed() const { return speed_; }
@@ -79,7 +80,8 @@ protected:
     void OnDisable() override;
 
 private:
-    struct Layer {
+    /// One of its independent layers of states.
+    struct StateLayer {
         std::string state;
         std::shared_ptr<ClipPlayback> playback;
         bool stale = false;  // The node was hidden since the state was entered.
@@ -92,7 +94,7 @@ private:
     std::map<std::string, AnimatorState, std::less<>> states_;
     float speed_ = 1;
     bool mirrored_ = false;
-    std::map<int, Layer> layers_;
+    std::map<int, StateLayer> layers_;
 };
 
 }  // namespace platform

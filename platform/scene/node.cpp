@@ -12,6 +12,12 @@
 #include "platform/scene/scene.h"
 
 namespace platform {
+namespace {
+
+// Nodes are made on the main thread only.
+std::uint64_t nodesMade = 0;
+
+}  // namespace
 
 // These are the names that templates and clips use.
 REFLECT(Node) {
@@ -29,6 +35,12 @@ REFLECT(Node) {
         [](Node& node, float degrees) { node.SetLocalEulerAngles({0, 0, degrees}); });
     type.Method("SetActive", &Node::SetActive);
     type.Method("Destroy", &Node::Destroy);
+}
+
+Node::Node(std::string name) : name_(std::move(name)), serial_(nodesMade++) {}
+
+std::uint64_t Node::MadeSoFar() {
+    return nodesMade;
 }
 
 Node& Node::Create(std::string name, Node* parent) {

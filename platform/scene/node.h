@@ -2,6 +2,7 @@
 
 #include <array>
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,6 +42,11 @@ public:
     /// A deep copy under `parent`, with its local values. References inside the tree lead to their copies.
     /// Described members and template bindings are copied; listeners, routines and tweens are not.
     Node& Clone(Node* parent) const;
+
+    /// How many nodes have been made so far. A node whose count is at least a value read before some code ran was made
+    /// by that code.
+    static std::uint64_t MadeSoFar();
+    bool IsMadeSince(std::uint64_t madeSoFar) const { return serial_ >= madeSoFar; }
 
     /// Destroys the node with all below it at the end of the frame.
     void Destroy();
@@ -202,7 +208,7 @@ private:
 
     using List = std::vector<std::unique_ptr<Node>>;
 
-    explicit Node(std::string name) : name_(std::move(name)) {}
+    explicit Node(std::string name);
 
     List& Siblings() const;
     std::unique_ptr<Node> Detach();
@@ -220,6 +226,7 @@ private:
 
     std::string name_;
     std::string tag_;
+    std::uint64_t serial_;  // How many nodes were made before it.
     Layout layout_;
     Node* parent_ = nullptr;
     List children_;

@@ -65,11 +65,13 @@ bool Scene::HasRootIn(Layer layer) const {
     return hasRootsIn_[static_cast<std::size_t>(layer)];
 }
 
-void Scene::PutInFront(Node* root) {
+void Scene::PutInFront(Node* root, std::uint64_t madeBefore) {
     if (!root) throw std::invalid_argument("no screen to put in front");
     if (root->parent_) {
         const std::string path = root->Path();
-        root->Destroy();
+        Node* made = nullptr;
+        for (Node* node = root; node && node->IsMadeSince(madeBefore); node = node->parent_) made = node;
+        if (made) made->Destroy();
         throw std::invalid_argument(path + " is no root, and cannot be put in front");
     }
     root->SetLayerOfTree(Layer::Front);

@@ -71,9 +71,11 @@ public:
 
     /// Changes whenever a node changes layers.
     std::uint64_t LayerRevision() const { return layerRevision_; }
-    /// Puts a root and all below it in the front layer. For `InFrontLayer`: throws for none, and for a node that is no
-    /// root, which it destroys first, as made for nothing.
-    void PutInFront(Node* root);
+    /// Puts a root and all below it in the front layer. For `InFrontLayer`, whose code ran since `Node::MadeSoFar` was
+    /// `madeBefore`: throws for none, and for a node that is no root. What that code made for nothing goes first: the
+    /// node, with the nodes above it that the code made too, so that no tree of its is left behind as a root of the
+    /// app's. A node that the code did not make is left as it is.
+    void PutInFront(Node* root, std::uint64_t madeBefore);
 
 private:
     friend class Component;

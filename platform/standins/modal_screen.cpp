@@ -22,7 +22,7 @@ void ModalScreen::Close() {
 void ModalScreen::OnEnable() {
     // A card that is being dragged must not stay in the hand.
     Input().CancelPointers();
-    backKey_ = Input().ClaimBackKey([this] { OnBackKey(); }, &GetNode());
+    backKey_ = Input().ClaimBackKey([this] { OnBackKey(); }, GetNode());
 }
 
 }  // namespace platform::standins

@@ -32,7 +32,7 @@ Routine QKView::FinishShowing() {
 }
 
 void QKView::ClaimBackKey() {
-    if (IsActiveAndEnabled()) backKey_ = Input().ClaimBackKey([this] { BackKey(); }, &GetNode());
+    if (IsActiveAndEnabled()) backKey_ = Input().ClaimBackKey([this] { BackKey(); }, GetNode());
 }
 
 void QKView::OnDisable() {

@@ -1,3 +1,4 @@
+#include <map>
 #include <string_view>
 #include <tuple>
 
@@ -312,43 +313,64 @@ Task<> Count(double seconds, bool& hasEnded) {
 }
 
 TEST(HouseAd, WhatItTellsTheAppRunsInTheAppsLayer) {
-    test::Harness player;
-    const FrameClock* const appClock = &Time();
-    auto& network = PerRun<standins::HouseMediation>();
-    std::vector<Layer> layers;
-    std::vector<const FrameClock*> clocks;
-    std::vector<Handle<Node>> answers;
-    bool hasWaited = false;
-    network.SetListener([&](standins::AdFormat, standins::AdSignal signal, const standins::AdInfo&) {
-        // The others come from other threads.
-        if (signal != standins::AdSignal::Clicked && signal != standins::AdSignal::Hidden) return;
-        layers.push_back(CurrentLayer());
-        clocks.push_back(&Time());
-        answers.emplace_back(&Node::Create("Answer"));
-        if (signal == standins::AdSignal::Clicked) Count(1, hasWaited);
-    });
-    network.Load(standins::AdFormat::Interstitial, "unit");
-    player.Step(2);
-    ASSERT_TRUE(network.IsReady(standins::AdFormat::Interstitial, "unit"));
-    network.Show(standins::AdFormat::Interstitial, "unit");
-    player.Wait(0.5);
-    ASSERT_TRUE(player.IsPaused());
+    using standins::AdSignal;
+    struct Case {
+        AdFormat format;
+        std::string screen;
+        double watched;  // Before the close.
+        std::vector<AdSignal> told;
+    };
+    const std::vector<Case> cases = {
+        {AdFormat::Interstitial, "Interstitial", 2, {AdSignal::Clicked, AdSignal::Hidden}},
+        {AdFormat::Rewarded,
+         "RewardedVideo",
+         standins::HouseVideo::kSeconds + 1,
+         {AdSignal::Clicked, AdSignal::RewardReceived, AdSignal::Hidden}},
+    };
+    for (const Case& ad : cases) {
+        SCOPED_TRACE(ad.screen);
+        test::Harness player;
+        const FrameClock* const appClock = &Time();
+        auto& network = PerRun<standins::HouseMediation>();
+        std::vector<AdSignal> told;
+        std::vector<Layer> layers;
+        std::vector<const FrameClock*> clocks;
+        std::vector<Handle<Node>> answers;
+        std::map<AdSignal, bool> hasWaited;  // Of the waits that the app begins on hearing of a click or a reward.
+        network.SetListener([&](AdFormat, AdSignal signal, const standins::AdInfo&) {
+            // The others come from other threads.
+            if (signal != AdSignal::Clicked && signal != AdSignal::RewardReceived && signal != AdSignal::Hidden) return;
+            told.push_back(signal);
+            layers.push_back(CurrentLayer());
+            clocks.push_back(&Time());
+            answers.emplace_back(&Node::Create("Answer"));
+            if (signal != AdSignal::Hidden) Count(1, hasWaited[signal]);
+        });
+        network.Load(ad.format, "unit");
+        player.Step(2);
+        ASSERT_TRUE(network.IsReady(ad.format, "unit"));
+        network.Show(ad.format, "unit");
+        player.Wait(0.5);
+        ASSERT_TRUE(player.IsPaused());
 
-    player.Tap("Interstitial/Stage");
-    player.Wait(2);
-    EXPECT_FALSE(hasWaited) << "the app's wait stands still while the ad is up";
-    player.Tap("Interstitial/CloseButton");
-    player.Wait(0.5);
-    EXPECT_FALSE(player.IsPaused()) << "what the app made on hearing of the ad is the app's";
-    EXPECT_FALSE(hasWaited);
-    player.Wait(1);
-    EXPECT_TRUE(hasWaited);
+        player.Tap(ad.screen + "/Stage");
+        player.Wait(ad.watched);
+        EXPECT_THAT(hasWaited, Each(Pair(_, false))) << "the app's waits stand still while the ad is up";
+        player.Tap(ad.screen + "/CloseButton");
+        player.Wait(0.5);
+        EXPECT_FALSE(player.IsPaused()) << "what the app made on hearing of the ad is the app's";
+        EXPECT_THAT(hasWaited, Each(Pair(_, false)));
+        player.Wait(1);
+        EXPECT_THAT(hasWaited, Each(Pair(_, true)));
+        EXPECT_EQ(hasWaited.size(), ad.told.size() - 1);
 
-    EXPECT_THAT(layers, testing::ElementsAre(Layer::App, Layer::App));
-    EXPECT_THAT(clocks, testing::ElementsAre(appClock, appClock));
-    for (const Handle<Node>& answer : answers) {
-        ASSERT_TRUE(answer);
-        EXPECT_EQ(answer->GetLayer(), Layer::App);
+        EXPECT_EQ(told, ad.told);
+        EXPECT_THAT(layers, Each(Layer::App));
+        EXPECT_THAT(clocks, Each(appClock));
+        for (const Handle<Node>& answer : answers) {
+            ASSERT_TRUE(answer);
+            EXPECT_EQ(answer->GetLayer(), Layer::App);
+        }
     }
 }
 

@@ -17,13 +17,25 @@ REFLECT(Graphic) {
 }
 
 void Graphic::Draw(DrawList& list, const UiState& state) {
-    const Color tint = color_ * state.tint;
-    if (tint.a <= 0) return;
+    if ((color_ * state.tint).a <= 0) return;
 
     quads_.clear();
     BuildQuads(quads_, state.rect);
+    if (quads_.empty()) return;
     std::optional<Material> drawn;
-    const Material* const material = quads_.empty() ? nullptr : MaterialAt(state, drawn);
+    AddBuiltQuads(list, state, MaterialAt(state, drawn));
+}
+
+void Graphic::DrawQuads(DrawList& list, const UiState& state, const Material* material) {
+    if ((color_ * state.tint).a <= 0) return;
+
+    quads_.clear();
+    BuildQuads(quads_, state.rect);
+    AddBuiltQuads(list, state, material);
+}
+
+void Graphic::AddBuiltQuads(DrawList& list, const UiState& state, const Material* material) {
+    const Color tint = color_ * state.tint;
     for (Quad& quad : quads_) {
         quad.corners = state.ToScreen(quad.corners);
         quad.color = quad.color * tint;

@@ -41,6 +41,8 @@ protected:
     /// What to draw with where the walk finds the node: the graphic's own material, or a copy in `drawn` with the
     /// inputs that a component of the node gives it there.
     const Material* MaterialAt(const UiState& state, std::optional<Material>& drawn) const;
+    /// What `Draw` does, with a material that the caller has already found with `MaterialAt`.
+    void DrawQuads(DrawList& list, const UiState& state, const Material* material);
 
     /// Adds quads to an empty list, in the node's space, where the node covers `rect`. `Draw` then multiplies their
     /// colours by the graphic's own and the inherited tint, and moves them to the screen.
@@ -49,6 +51,8 @@ protected:
 private:
     std::string ShaderName() const;
     void SetShaderName(const std::string& name);
+    /// Those that `BuildQuads` gave, on the screen.
+    void AddBuiltQuads(DrawList& list, const UiState& state, const Material* material);
 
     Color color_;
     bool raycastTarget_ = true;

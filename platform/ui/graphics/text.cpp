@@ -133,12 +133,13 @@ void Text::Draw(DrawList& list, const UiState& state) {
     TextPaint paint{state.toScreen, state.canvasScale, state.deviceScale, color};
     paint.toScreen[3] = Vec4(state.ToScreen(state.rect.Min()), 0, 1);
     paint.clip = state.clip;
+    // Found once for the glyphs and for the pictures that a subclass adds among them.
     std::optional<Material> drawn;
     paint.material = MaterialAt(state, drawn);
     if (outline_.width > 0) paint.outline = outline_;
     if (shadow_.color.a > 0) paint.shadow = shadow_;
     engine_.Draw(list, layout, paint);
-    Graphic::Draw(list, state);
+    DrawQuads(list, state, paint.material);
 }
 
 SizeHint Text::GetSizeHint(Axis axis) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/host/frame.h"
 #include "platform/input/event_system.h"
 #include "platform/input/handlers.h"
 #include "platform/motion/motion_system.h"
@@ -177,6 +178,42 @@ TEST(FrontLayer, ARootMadeByTheCodeOfAScreenInFrontIsTheApps) {
     EXPECT_TRUE(PerRun<Reminder>().hasEnded);
 }
 
+TEST(FrontLayer, AScreenThatIsNoRootIsRefusedAndOnlyWhatItsCodeMadeForItGoes) {
+    struct Case {
+        const char* name;
+        std::function<Node*(Node& app)> make;
+        std::vector<std::string> kept;  // Of the app's tree, and of the roots that the code made.
+    };
+    const std::vector<Case> cases = {
+        {"a part of a tree just made", [](Node&) { return &Node::Create("Part", &Node::Create("Tree")); }, {"App/Own"}},
+        {"a node of the app's", [](Node& app) { return app.Find("Own"); }, {"App/Own"}},
+        {"a new node in the app's tree", [](Node& app) { return &Node::Create("Part", &app); }, {"App/Own"}},
+        {"a part of a tree just made in the app's tree",
+         [](Node& app) { return &Node::Create("Part", &Node::Create("Tree", &app)); },
+         {"App/Own"}},
+        {"a part of a tree beside another one made meanwhile",
+         [](Node&) {
+             Node::Create("Service");
+             return &Node::Create("Part", &Node::Create("Tree"));
+         },
+         {"App/Own", "Service"}},
+    };
+    for (const Case& refused : cases) {
+        SCOPED_TRACE(refused.name);
+        test::Harness player;
+        Node& app = Node::Create("App");
+        Node::Create("Own", &app);
+        EXPECT_THROW(InFrontLayer([&] { return refused.make(app); }), std::invalid_argument);
+        player.Step();
+        std::vector<std::string> paths;
+        for (const Node* node : CurrentScene().AllNodes()) {
+            if (node->ChildCount() == 0) paths.push_back(node->Path());
+        }
+        EXPECT_THAT(paths, testing::ElementsAreArray(refused.kept));
+        EXPECT_FALSE(player.IsPaused());
+    }
+}
+
 /// Counts the seconds that the motion step gives it.
 struct Clip : Component, IAnimated {
     static void Describe(TypeBuilder<Clip>& type) { type.Base<Component>(); }
@@ -316,7 +353,7 @@ TEST(FrontLayer, WhatTheAppBeginsWhenAScreensRoutineTellsItIsTheApps) {
 struct Claimer : Component {
     static void Describe(TypeBuilder<Claimer>& type) { type.Base<Component>(); }
     void OnEnable() override {
-        claim = Input().ClaimBackKey([this] { ++presses; }, &GetNode());
+        claim = Input().ClaimBackKey([this] { ++presses; }, GetNode());
     }
 
     Subscription claim;
@@ -336,7 +373,7 @@ struct DialogMaker : Component {
 TEST(FrontLayer, ABackKeyClaimIsInTheLayerOfTheNodeThatClaims) {
     test::Harness player;
     int appPresses = 0;
-    const Subscription appClaim = Input().ClaimBackKey([&] { ++appPresses; });
+    const Subscription appClaim = Input().ClaimBackKey([&] { ++appPresses; }, Node::Create("App"));
     Node& screen = InFrontLayer([]() -> Node& { return Node::Create("Screen"); });
     const auto& claimer = screen.AddComponent<Claimer>();
     const auto& maker = screen.AddComponent<DialogMaker>();
@@ -356,7 +393,68 @@ TEST(FrontLayer, ABackKeyClaimIsInTheLayerOfTheNodeThatClaims) {
     dialog.GetNode().Destroy();
     player.Step();
     player.PressBack();
-    EXPECT_EQ(appPresses, 1) << "a claim without a node is the app's";
+    EXPECT_EQ(appPresses, 1) << "the app's own claim is the latest of its layer again";
+}
+
+/// How many frames saw the space bar pressed, held and let go, and the pointer pressed.
+struct Seen {
+    int pressed = 0;
+    int held = 0;
+    int released = 0;
+    int pointer = 0;
+
+    bool operator==(const Seen&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Seen& seen) {
+        return out << "pressed " << seen.pressed << ", held " << seen.held << ", released " << seen.released
+                   << ", pointer " << seen.pointer;
+    }
+};
+
+/// Counts what its update sees.
+struct Poller : Component {
+    static void Describe(TypeBuilder<Poller>& type) { type.Base<Component>(); }
+    void OnUpdate() override {
+        seen.pressed += Input().WasKeyPressed(input::KeyCode::Space) ? 1 : 0;
+        seen.held += Input().IsKeyHeld(input::KeyCode::Space) ? 1 : 0;
+        seen.released += Input().WasKeyReleased(input::KeyCode::Space) ? 1 : 0;
+        seen.pointer += Input().WasPointerPressed() ? 1 : 0;
+    }
+
+    Seen seen;
+};
+
+TEST(FrontLayer, PolledInputIsSeenOnlyInTheLayerThatTookIt) {
+    test::Harness player;
+    const auto& app = Node::Create("App").AddComponent<Poller>();
+    const auto deliver = [&](const auto& input) {
+        const LayerScope scope(InputLayer(player.GetRuntime()));
+        Input().Deliver(input);
+    };
+    const auto space = [](bool isDown) { return input::Key{.code = input::KeyCode::Space, .isDown = isDown}; };
+    deliver(space(true));
+    player.Step();
+    ASSERT_EQ(app.seen, (Seen{.pressed = 1, .held = 1}));
+
+    // The app's one more frame, with the press of a key and of the pointer that the screen took, and the release of
+    // the key that the app held, which is the app's.
+    const auto& screen = *InFrontLayer([] { return &Node::Create("Screen").AddComponent<Poller>(); });
+    deliver(space(false));
+    deliver(space(true));
+    deliver(input::Pointer{input::Pointer::Phase::Down, input::kMouseId, {10, 10}});
+    player.Step();
+    ASSERT_TRUE(player.IsPaused());
+    EXPECT_EQ(app.seen, (Seen{.pressed = 1, .held = 1, .released = 1}));
+    EXPECT_EQ(screen.seen, (Seen{.pressed = 1, .held = 1, .pointer = 1}));
+    player.Release();
+    deliver(space(false));
+    player.Step();
+    EXPECT_EQ(screen.seen, (Seen{.pressed = 1, .held = 2, .released = 1, .pointer = 1}));
+
+    screen.GetNode().Destroy();
+    player.Step(2);
+    player.PressKey(input::KeyCode::Space);
+    player.Tap({10, 10});
+    EXPECT_EQ(app.seen, (Seen{.pressed = 2, .held = 1, .released = 2, .pointer = 1}));
 }
 
 /// Moves a node under another in its late update, once.

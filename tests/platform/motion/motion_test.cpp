@@ -215,5 +215,27 @@ TEST_F(MotionTest, AMirroredAnimatorTakesPlacesAndTurnsTheOtherWayAtOnce) {
     EXPECT_NEAR(arm.LocalEulerAngles().z, 15, 1e-3);
 }
 
+TEST_F(MotionTest, AMirrorWrittenByAClipOrByNameTurnsThePlayingClipToo) {
+    WriteAsset("Slide.json",
+               R"({"tracks": [{"node": "Arm", "property": "position", "keys": [[0, [0, 0]], [1, [120, 40]]]}]})");
+    WriteAsset("Flip.json", R"({"length": 0.1, "tracks": [{"property": "Animator.mirrored", "keys": [[0, true]]}]})");
+    Node& root = Build(R"({"components": {"Animator": {"states": {"Slide": {"clip": "Slide"}}},
+        "ClipPlayer": {"clips": ["Flip"]}}, "children": [{"name": "Arm"}]})");
+    auto& animator = root.RequireComponent<Animator>();
+    const Node& arm = root.Child(0);
+    animator.Play("Slide");
+    Wait(0.5);
+
+    ASSERT_TRUE(root.RequireComponent<ClipPlayer>().Play("Flip"));
+    Step();
+    EXPECT_TRUE(animator.IsMirrored());
+    EXPECT_LT(arm.AnchoredPosition().x, -60);
+    Wait(1);
+    EXPECT_EQ(arm.AnchoredPosition(), Vec2(-120, 40));
+
+    animator.GetType().FindMember("mirrored")->Set(animator, Value(false));
+    EXPECT_EQ(arm.AnchoredPosition(), Vec2(120, 40));
+}
+
 }  // namespace
 }  // namespace platform

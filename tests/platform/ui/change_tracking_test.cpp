@@ -54,6 +54,33 @@ REFLECT(GivesItsPlace) {
     type.Base<UiComponent>();
 }
 
+/// Gives its node's material a place, and counts how often the walk asks it for that.
+struct CountsAsks : UiComponent, DrawInputs {
+    static void Describe(TypeBuilder<CountsAsks>& type);
+    void Modify(UiState& state) const override { state.drawInputs = this; }
+    Material::Parameters For(const Material& /*material*/, const UiState& /*state*/) const override {
+        ++asks;
+        return {{"u_place", Vec4(1, 2, 0, 0)}};
+    }
+    mutable int asks = 0;
+};
+
+REFLECT(CountsAsks) {
+    type.Base<UiComponent>();
+}
+
+/// A text with a picture among its letters, as a text with emoji has.
+struct PicturedText : Text {
+    static void Describe(TypeBuilder<PicturedText>& type);
+    void BuildQuads(std::vector<Quad>& quads, const Rect& rect) override {
+        quads.push_back({.corners = CornersOf({rect.x, rect.y, 10, 10})});
+    }
+};
+
+REFLECT(PicturedText) {
+    type.Base<Text>();
+}
+
 /// A graphic that marks a change while it is drawn: the mistake that would keep the window drawing for ever.
 struct MarksWhenDrawn : Graphic {
     static void Describe(TypeBuilder<MarksWhenDrawn>& type);
@@ -161,6 +188,23 @@ TEST_F(ChangeTracking, WhatTheWalkFindsGoesWithTheDrawnItemsAndMarksNothing) {
     EXPECT_FALSE(own.Get<Vec4>("u_place")) << "the scene's material is left as it was";
     Step(2);
     EXPECT_FALSE(watch.TakeChange()) << "the frames after a move are not drawn again";
+}
+
+TEST_F(ChangeTracking, ATextAndThePicturesAmongItsLettersDrawWithTheInputsFoundOnce) {
+    Show(R"({"name": "Label", "size": [200, 40],
+             "components": {"CountsAsks": {}, "PicturedText": {"text": "Hi", "material": "KDXUI/WidgetGray"}}})");
+    const auto& counter = Find("Label").RequireComponent<CountsAsks>();
+    counter.asks = 0;
+    DrawList list;
+    CurrentStage().Draw(list);
+    EXPECT_EQ(counter.asks, 1);
+    ASSERT_GE(list.Items().size(), 3U) << "two letters and the picture";
+    for (const auto& item : list.Items()) {
+        ASSERT_TRUE(item.material);
+        const Vec4* const place = list.Materials()[*item.material].Get<Vec4>("u_place");
+        ASSERT_TRUE(place);
+        EXPECT_EQ(*place, Vec4(1, 2, 0, 0));
+    }
 }
 
 TEST_F(ChangeTracking, TheCheckCatchesADrawingThatMarks) {
