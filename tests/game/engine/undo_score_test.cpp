@@ -1,6 +1,7 @@
 #include <deque>
 #include <sstream>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "game/engine/save/game_save_helper.h"
