@@ -19,7 +19,8 @@ REFLECT(Game) {
 }
 
 Game::Game()
-    : recordList_(std::bind_front(&Game::HandleUndoCardFlip, this), std::bind_front(&Game::HandleUndoCardMove, this)) {}
+    : recordList_(std::bind_front(&Game::HandleUndoCardFlip, this), std::bind_front(&Game::HandleUndoCardMove, this),
+                  [this] { return gameData_.Score; }) {}
 
 void Game::SetCardFamilies(int p1, int p2, int p3, int p4) {
     const std::array suits{p1, p2, p3, p4};

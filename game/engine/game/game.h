@@ -116,7 +116,9 @@ public:
 
     bool CanUndo() const { return recordList_.CanUndo(); }
     void ResetRecord() { recordList_.Reset(); }
-    virtual bool Undo() { return recordList_.Undo(); }
+    /// Takes the newest action back. The driver then charges the cost, which also holds the score to what it was
+    /// before that action.
+    virtual bool Undo();
 
     std::optional<CardAndStack> HintTest() const { return HintTest(CardList()); }
     /// The move that a tap on the card makes.

@@ -85,6 +85,13 @@ int Game::MainStackTouch() {
     return result;
 }
 
+bool Game::Undo() {
+    const std::optional<int> before = recordList_.NewestScoreBefore();
+    if (!recordList_.Undo()) return false;
+    gameData_.LimitUndo(before);
+    return true;
+}
+
 void Game::HandleUndoCardFlip(const CardList& cards) {
     for (const Card* card : cards) card->GetCardItem()->SetIsUp(!card->IsUp);
 }

@@ -57,6 +57,8 @@ void GameScore::Undo(const CardList& cards, const StackList& stacks) {
 void GameScore::Undo() {
     const int cost = game_->UndoCostScore();
     ReduceScore(cost);
+    if (undoLimit_) Score = std::min(Score, *undoLimit_);
+    undoLimit_.reset();
     AddStep();
     ++UndoTimes;
     kLog.Debug("Undo cost points : {0}", cost);

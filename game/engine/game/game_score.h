@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/engine/model/stack.h"
@@ -24,8 +25,12 @@ public:
     /// Takes off the points of a move whose cards are about to go back to `stacks`, or gives back what it cost.
     void Undo(const CardList& cards, const StackList& stacks);
     void Undo(Card& card, Stack& stack) { Undo(CardList{&card}, StackList{&stack}); }
-    /// Charges and counts one undo.
+    /// Charges and counts one undo, and then holds the score to the limit of the undo, if it has one.
     void Undo();
+    /// The undo that has just put cards back may leave the score no higher than `score`: what it was before the
+    /// action that the undo took back. The take-offs stop at 0 while the score is at or above 0 and the points of a
+    /// move that cost points come back whole, so without it a run of moves and their undos could climb.
+    void LimitUndo(std::optional<int> score) { undoLimit_ = score; }
     /// Takes `value` off, stopping at 0; from a score below 0 it comes off whole. A negative `value` gives its points
     /// back.
     void ReduceScore(int value);
@@ -50,6 +55,7 @@ public:
 private:
     const Game* game_;
     bool addExScore_ = false;
+    std::optional<int> undoLimit_;
 };
 
 }  // namespace game

@@ -8,7 +8,8 @@ Record::Record(const CardList& cards) {
     for (Card* card : cards) entries_.push_back({card, card->Stack, 0});
 }
 
-Record::Record(const RecordSaveData& data, Table& table) : flipCards_(table.Cards(data.flips)) {
+Record::Record(const RecordSaveData& data, Table& table)
+    : flipCards_(table.Cards(data.flips)), scoreBefore_(data.scoreBefore) {
     for (std::size_t i = 0; i < data.cards.size(); ++i) {
         const int order = i < data.orders.size() ? data.orders[i] : 0;
         entries_.push_back({table.GetCard(data.cards[i]), table.GetStack(data.origins[i]), order});
@@ -63,6 +64,7 @@ RecordSaveData Record::GetSaveData() const {
         data.orders.push_back(entry.order);
     }
     data.flips = IdsOf(flipCards_);
+    data.scoreBefore = scoreBefore_;
     return data;
 }
 

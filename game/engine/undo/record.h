@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "game/engine/model/table.h"
@@ -24,6 +25,10 @@ public:
     Record(const RecordSaveData& data, Table& table);
 
     void AddFlip(Card& card) { flipCards_.push_back(&card); }
+    /// The score from just before the action, which undoing it may not leave the score above. None for an action
+    /// that was stored without it.
+    std::optional<int> GetScoreBefore() const { return scoreBefore_; }
+    void SetScoreBefore(std::optional<int> score) { scoreBefore_ = score; }
     /// Adds a group that is undone before all others.
     void AddInFront(const CardList& cards, const StackList& stacks);
 
@@ -47,6 +52,7 @@ private:
 
     std::vector<Entry> entries_;
     CardList flipCards_;
+    std::optional<int> scoreBefore_;
 };
 
 }  // namespace game

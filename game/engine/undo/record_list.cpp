@@ -14,6 +14,11 @@ void RecordList::Reset() {
     EventManager::PostMessageData(MsgType::UI_UpdateUndoBtnState, false);
 }
 
+void RecordList::AddNew(Record record) {
+    if (score_) record.SetScoreBefore(score_());
+    Add(std::move(record));
+}
+
 void RecordList::AddToLastEntry(const CardList& cards, const StackList& origins) {
     if (records_.empty()) {
         Add(cards, origins);
@@ -24,6 +29,10 @@ void RecordList::AddToLastEntry(const CardList& cards, const StackList& origins)
 
 void RecordList::AddFlip(Card& card) {
     if (!records_.empty()) records_.back().AddFlip(card);
+}
+
+std::optional<int> RecordList::NewestScoreBefore() const {
+    return records_.empty() ? std::nullopt : records_.back().GetScoreBefore();
 }
 
 bool RecordList::Undo() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/prelude.h"
@@ -20,6 +21,9 @@ struct RecordSaveData {
     /// May be shorter than `cards`; the rest is 0.
     std::vector<int> orders;
     std::vector<int> flips;
+    /// The score before the action. Snapshots from older builds lack it, and a value that is not a whole number in
+    /// the range of an int reads as none too: such an undo is held only by its take-offs and cost.
+    std::optional<int> scoreBefore;
 };
 
 }  // namespace game

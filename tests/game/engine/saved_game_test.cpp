@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "game/engine/save/game_save_helper.h"
@@ -37,7 +38,8 @@ TEST(SavedGame, IsStoredUnderItsKeysInCompactJson) {
     player.DragCard("Kc", 0);
     player.Pause();
 
-    EXPECT_EQ(QKPrefs::GetString("GameSave_Records"), R"([{"cards":[12],"origins":[1],"orders":[0],"flips":[25]}])");
+    EXPECT_EQ(QKPrefs::GetString("GameSave_Records"),
+              R"([{"cards":[12],"origins":[1],"orders":[0],"flips":[25],"scoreBefore":0}])");
     EXPECT_THAT(QKPrefs::GetString("GameSave_Stacks"), testing::StartsWith("[[12],[25],[],"));
     EXPECT_THAT(QKPrefs::GetString("GameSave_CardState"), testing::StartsWith("[0,0,0,0,0,0,0,0,0,0,0,0,1,0,"));
     EXPECT_THAT(QKPrefs::GetString("GameSave_RandomCards"), testing::StartsWith("[0,1,2,"));
@@ -108,6 +110,60 @@ TEST(SavedGame, ADamagedValueMakesTheSnapshotCountAsNone) {
     sound.Save();
     QKPrefs::SetInt("GameSave_Difficult", 2);
     EXPECT_EQ(GameSaveHelper::Load(), std::nullopt);
+}
+
+TEST(SavedGame, ARestoredHistoryHoldsEachUndoToTheScoreBeforeItsAction) {
+    GameHarness player;
+    player.Load({.columns = {"", "", "-Qc 5d"}, .foundations = "Kh Ks"});
+    for (const auto& [card, stack] : {std::pair{"Kh", 0}, {"Ks", 1}, {"Kh", kFirstFoundation}, {"Ks", 8}}) {
+        player.DragCard(card, stack);
+        player.Settle();
+    }
+    ASSERT_EQ(player.Score().Score, 0);
+
+    player.Restart();
+    std::vector<std::optional<int>> befores;
+    for (const RecordSaveData& record : player.Snapshot().records) befores.push_back(record.scoreBefore);
+    EXPECT_THAT(befores, testing::ElementsAre(0, -10, -20, -10));
+    for (const int score : {-10, -25, -20, -15}) {
+        player.Tap("UndoButton");
+        player.Settle();
+        EXPECT_EQ(player.Score().Score, score);
+    }
+}
+
+TEST(SavedGame, AnUndoStepStoredWithoutItsScoreOrWithADamagedOneIsHeldOnlyByItsTakeOffsAndCost) {
+    const std::pair<std::string_view, int> stored[] = {
+        {R"("scoreBefore":-8)", -8},  // As this build stores it.
+        {"", 0},                      // As the builds before it did.
+        {R"("scoreBefore":null)", 0},
+        {R"("scoreBefore":"-8")", 0},
+        {R"("scoreBefore":-8.5)", 0},
+        {R"("scoreBefore":[-8])", 0},
+        {R"("scoreBefore":4294967288)", 0},
+        {R"("scoreBefore":-4294967304)", 0},
+    };
+    GameHarness player;
+    for (const auto& [score, afterUndo] : stored) {
+        SCOPED_TRACE(score);
+        player.Load({.columns = {"-3c 9s", "8d", "4c Ah"}, .waste = "7c"});
+        player.Score().Score = -8;
+        player.DragCard("Ah", kFirstFoundation);
+        player.Settle();
+        player.Pause();
+        const std::string step = fmt::format(R"({{"cards":[{}],"origins":[2],"orders":[0],"flips":[])", CardId("Ah"));
+        ASSERT_EQ(QKPrefs::GetString("GameSave_Records"), "[" + step + R"(,"scoreBefore":-8}])");
+        QKPrefs::SetString("GameSave_Records", "[" + step + (score.empty() ? "" : ",") + std::string(score) + "}]");
+        QKPrefs::Save();
+
+        player.Restart(Ending::Crash);
+        ASSERT_EQ(player.StackOf("Ah"), kFirstFoundation);
+        EXPECT_EQ(player.Score().Score, 2);
+        player.Tap("UndoButton");
+        player.Settle();
+        EXPECT_EQ(player.StackOf("Ah"), 2);
+        EXPECT_EQ(player.Score().Score, afterUndo);
+    }
 }
 
 TEST(SavedGame, AGapAtTheTopOfTheFanIsClosedOnRestoreAndUndoneWithTheLastAction) {

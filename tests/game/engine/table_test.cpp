@@ -67,9 +67,9 @@ TEST_F(TableTest, ADraggedRunFollowsThePointerLandsAndUncoversACard) {
     EXPECT_EQ(player.Score().Score, 5);
     EXPECT_EQ(player.Score().Step, 1);
     EXPECT_THAT(player.TakePlayedSounds(), ElementsAre("place_card-wav"));
-    EXPECT_THAT(
-        player.Snapshot().records,
-        ElementsAre(RecordSaveData{{CardId("8s"), CardId("7h"), CardId("6c")}, {3, 3, 3}, {0, 0, 0}, {CardId("4d")}}));
+    EXPECT_THAT(player.Snapshot().records,
+                ElementsAre(RecordSaveData{
+                    {CardId("8s"), CardId("7h"), CardId("6c")}, {3, 3, 3}, {0, 0, 0}, {CardId("4d")}, 0}));
 }
 
 TEST_F(TableTest, ATapSendsACardHomeOrARunToAColumn) {
@@ -104,6 +104,7 @@ TEST_F(TableTest, AStuckCardShakesAndABadDropFliesBack) {
 
 TEST_F(TableTest, OneUndoTakesBackAWasteCardWithTheRefillOfTheFan) {
     const GameSaveData before = player.Snapshot();
+    player.Score().Score = 100;
     player.TapCard("10c");
     player.Tap("UndoButton");  // Refused: the card is still flying.
     player.Settle();
@@ -111,10 +112,9 @@ TEST_F(TableTest, OneUndoTakesBackAWasteCardWithTheRefillOfTheFan) {
     EXPECT_EQ(player.StackOf("Qc"), kWasteTop);
     EXPECT_EQ(player.StackOf("Jh"), kWasteSecond);
 
-    player.Score().Score = 100;
     player.Tap("UndoButton");
     EXPECT_EQ(player.Snapshot().stacks, before.stacks);
-    EXPECT_EQ(player.Score().Score, 90);
+    EXPECT_EQ(player.Score().Score, 100 + 5 - 5 - 5);
     EXPECT_EQ(player.Score().Step, 2);
     EXPECT_THAT(player.TakePlayedSounds(), Contains("undo"));
 }
@@ -153,7 +153,7 @@ TEST_F(TableTest, UndoingARecycleCostsFivePointsForEachCardTurnedUpAgain) {
     EXPECT_TRUE(player.View("2c").IsUp());
 }
 
-TEST_F(TableTest, AnUndoGivesBackWhatItsMoveTookAndNeverRaisesTheScore) {
+TEST_F(TableTest, AnUndoGivesBackWhatItsMoveTookButNeverLeavesMoreThanBeforeTheMove) {
     const Position columns{.columns = {"9s", "8d", "-3c 8h", "-Qc 5d"}};
     const Position earning{.columns = {"-3c 9s", "8d", "4c Ah"}, .waste = "7c"};
     const Position kings{.columns = {"", "", "-Qc 5d"}, .foundations = "Kh Ks"};
@@ -165,10 +165,11 @@ TEST_F(TableTest, AnUndoGivesBackWhatItsMoveTookAndNeverRaisesTheScore) {
         const Position& position;
         int score;
         std::vector<std::pair<const char*, int>> moves;  ///< Cards dragged to stacks; no card taps the stock.
-        /// The scores after the moves and after their undo, in the last round.
+        /// The scores after the moves and after their undos, in the last round.
         int afterMoves;
         int afterUndo;
-        int rounds = 1;  ///< Of the moves and their undo.
+        int rounds = 1;  ///< Of the moves and their undos.
+        int undos = 1;
     } cases[] = {
         {"a small score stops at 0", columns, 3, {{"8d", 0}}, 3, 0},
         {"a king back from home", kings, 0, {{"Kh", 0}}, -10, 0},
@@ -176,7 +177,21 @@ TEST_F(TableTest, AnUndoGivesBackWhatItsMoveTookAndNeverRaisesTheScore) {
         {"a recycle of 20 cards", longWaste, 60, {{nullptr, kStock}}, 60, 0},
         {"a run of three that turns a card", run, 20, {{"9s", 0}}, 25, 20},
         {"the waste card home", run, 20, {{"Ah", kFirstFoundation}}, 30, 15},
-        {"a move's points taken back stop at 0", earning, -5, {{"Ah", kFirstFoundation}}, 5, 0},
+        {"a move's points taken back stop at 0, and the score before the move holds",
+         earning,
+         -5,
+         {{"Ah", kFirstFoundation}},
+         5,
+         -5},
+        {"an ace home from -8", earning, -8, {{"Ah", kFirstFoundation}}, 2, -8},
+        {"two kings out and back, and all four undone",
+         kings,
+         0,
+         {{"Kh", 0}, {"Ks", 1}, {"Kh", kFirstFoundation}, {"Ks", kFirstFoundation + 1}},
+         0,
+         -15,
+         1,
+         4},
         {"below 0, a move that turns nothing", columns, -10, {{"8d", 0}}, -10, -15},
         {"below 0, a move that turns a card", columns, -10, {{"8h", 0}}, -5, -10},
         {"below 0, a card sent home", earning, -20, {{"Ah", kFirstFoundation}}, -10, -25},
@@ -185,10 +200,11 @@ TEST_F(TableTest, AnUndoGivesBackWhatItsMoveTookAndNeverRaisesTheScore) {
         {"below 0, a card sent home three times", earning, -20, {{"Ah", kFirstFoundation}}, -20, -35, 3},
         {"below 0, a card turned three times", columns, -10, {{"8h", 0}}, -5, -10, 3},
     };
-    for (const auto& [name, position, score, moves, afterMoves, afterUndo, rounds] : cases) {
+    for (const auto& [name, position, score, moves, afterMoves, afterUndo, rounds, undos] : cases) {
         SCOPED_TRACE(name);
         player.Load(position);
         player.Score().Score = score;
+        const GameSaveData start = player.Snapshot();
         int moved = 0;
         for (int round = 0; round < rounds; ++round) {
             for (const auto& [card, stack] : moves) {
@@ -197,15 +213,18 @@ TEST_F(TableTest, AnUndoGivesBackWhatItsMoveTookAndNeverRaisesTheScore) {
             }
             moved = player.Score().Score;
             const int steps = player.Score().Step;
-            const int undos = player.Score().UndoTimes;
+            const int undoTimes = player.Score().UndoTimes;
 
-            player.Tap("UndoButton");
-            player.Settle();
-            EXPECT_EQ(player.Score().Step, steps + 1);
-            EXPECT_EQ(player.Score().UndoTimes, undos + 1);
+            for (int undo = 0; undo < undos; ++undo) {
+                player.Tap("UndoButton");
+                player.Settle();
+            }
+            EXPECT_EQ(player.Score().Step, steps + undos);
+            EXPECT_EQ(player.Score().UndoTimes, undoTimes + undos);
         }
         EXPECT_EQ(moved, afterMoves);
         EXPECT_EQ(player.Score().Score, afterUndo);
+        if (undos == std::ssize(moves)) EXPECT_EQ(player.Snapshot().stacks, start.stacks);
     }
 }
 
