@@ -1,6 +1,8 @@
 #include "game/engine/game/game_score.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "game/engine/game/game.h"
 #include "game/services/tools/pn_tools.h"
@@ -11,6 +13,13 @@ namespace {
 // Each step and each second that a win stays under these earns a point.
 constexpr int kParSteps = 250;
 constexpr int kParSeconds = 240;
+
+/// A stored score can be anything an int holds, so points are added in a wider type and kept at the ends of the
+/// range: a score that wrapped round would jump from the lowest to the highest.
+int Plus(int score, std::int64_t points) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<std::int64_t>(score + points, Limits::min(), Limits::max()));
+}
 
 std::vector<int> StackIdsOf(const CardList& cards) {
     std::vector<int> ids(cards.size());
@@ -44,7 +53,7 @@ void GameScore::SetWin(bool win) {
 
 void GameScore::Move(const CardList& cards, const StackList& stacks) {
     const int points = game_->AddPointsToScore(cards, StackIdsOf(cards), StackIdsOf(stacks), false);
-    Score += points;
+    Score = Plus(Score, points);
     kLog.Debug("Move points : {0}", points);
 }
 
@@ -69,9 +78,9 @@ void GameScore::ReduceScore(int value) {
     // the score is at or above it, and comes off whole below 0, so that moving and undoing cannot climb out of a
     // negative score.
     if (value > 0 && Score >= 0) {
-        Score = std::max(Score - value, 0);
+        Score = std::max(Plus(Score, -std::int64_t{value}), 0);
     } else {
-        Score -= value;
+        Score = Plus(Score, -std::int64_t{value});
     }
 }
 
@@ -80,7 +89,7 @@ void GameScore::AddExtraScore() {
 
     const int stepBonus = kParSteps - Step;
     const int timeBonus = kParSeconds - Time;
-    Score += std::max(stepBonus, 0) + std::max(timeBonus, 0);
+    Score = Plus(Score, std::int64_t{std::max(stepBonus, 0)} + std::max(timeBonus, 0));
     kLog.Debug("Score : {0}, timeEx :{1}", stepBonus, timeBonus);
     addExScore_ = true;
 }

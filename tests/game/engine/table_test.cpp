@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "game/engine/views/share_data.h"
@@ -154,6 +156,8 @@ TEST_F(TableTest, UndoingARecycleCostsFivePointsForEachCardTurnedUpAgain) {
 }
 
 TEST_F(TableTest, AnUndoGivesBackWhatItsMoveTookButNeverLeavesMoreThanBeforeTheMove) {
+    constexpr int kLowest = std::numeric_limits<int>::min();
+    constexpr int kHighest = std::numeric_limits<int>::max();
     const Position columns{.columns = {"9s", "8d", "-3c 8h", "-Qc 5d"}};
     const Position earning{.columns = {"-3c 9s", "8d", "4c Ah"}, .waste = "7c"};
     const Position kings{.columns = {"", "", "-Qc 5d"}, .foundations = "Kh Ks"};
@@ -199,6 +203,9 @@ TEST_F(TableTest, AnUndoGivesBackWhatItsMoveTookButNeverLeavesMoreThanBeforeTheM
         {"below 0, a recycle", longWaste, -10, {{nullptr, kStock}}, -10, -115},
         {"below 0, a card sent home three times", earning, -20, {{"Ah", kFirstFoundation}}, -20, -35, 3},
         {"below 0, a card turned three times", columns, -10, {{"8h", 0}}, -5, -10, 3},
+        // A stored score may be anything; at the ends of the range the points stop rather than wrap round.
+        {"the lowest score", earning, kLowest, {{"Ah", kFirstFoundation}}, kLowest + 10, kLowest},
+        {"the highest score", earning, kHighest - 5, {{"Ah", kFirstFoundation}}, kHighest, kHighest - 15},
     };
     for (const auto& [name, position, score, moves, afterMoves, afterUndo, rounds, undos] : cases) {
         SCOPED_TRACE(name);
