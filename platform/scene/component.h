@@ -98,8 +98,6 @@ private:
     // Its class has no hook of that kind, so the scene's walk over thousands of components leaves it out.
     bool lacksUpdate_ = false;
     bool lacksLateUpdate_ = false;
-    StepMark updated_;
-    StepMark lateUpdated_;
     std::vector<std::shared_ptr<RoutineRun>> routines_;
     std::vector<Binding> bindings_;
 };

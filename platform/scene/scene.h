@@ -44,14 +44,11 @@ public:
         return matches.empty() ? nullptr : matches.front();
     }
 
-    // The steps of a frame, for `Runtime`: each for the components of one layer, in the order in which they were
-    // enabled.
-    void BeginFrame() { ++frame_; }
-    /// The frames of the run so far, for `StepMark`.
-    std::uint64_t Frame() const { return frame_; }
-    void StartNewComponents(Layer layer);
-    void Update(Layer layer);
-    void LateUpdate(Layer layer);
+    // The steps of a frame, for `Runtime`: each one pass over the components of both layers, in the order in which
+    // they were enabled, that leaves out those whose layer does not run in this frame.
+    void StartNewComponents();
+    void Update();
+    void LateUpdate();
     void FinishDestruction();
 
     /// To the app's components only.
@@ -69,8 +66,6 @@ public:
     /// Whether a root node of that layer exists.
     bool HasRootIn(Layer layer) const;
 
-    /// Changes whenever a node changes layers.
-    std::uint64_t LayerRevision() const { return layerRevision_; }
     /// Puts a root and all below it in the front layer. For `InFrontLayer`: throws for none, and for a node that is no
     /// root, which it destroys first, as made for nothing.
     void PutInFront(Node* root);
@@ -83,8 +78,7 @@ private:
 
     void NoteRunning(Component& component);
     void NoteStopped() { hasStopped_ = true; }
-    void CallRunning(Layer layer, std::vector<Component*>& components, void (Component::*hook)(),
-                     bool Component::* lacksHook, StepMark Component::* mark);
+    void CallRunning(std::vector<Component*>& components, void (Component::*hook)(), bool Component::* lacksHook);
     void CallCreated(const std::function<void(Component&)>& hook) const;
     void ScheduleDestruction(Object& nodeOrComponent) { doomed_.emplace_back(&nodeOrComponent); }
     void DestroyNow(Node& node);
@@ -105,7 +99,6 @@ private:
     mutable std::array<bool, kLayerCount> hasRootsIn_{};
     std::vector<Handle<Component>> unstarted_;
     std::uint64_t layerRevision_ = 0;
-    std::uint64_t frame_ = 0;
     std::vector<Handle<Object>> doomed_;
     // Destroyed, but kept until the end of the frame for the sake of plain pointers on the stack.
     std::vector<std::unique_ptr<Object>> graveyard_;

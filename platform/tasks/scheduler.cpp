@@ -6,53 +6,69 @@
 #include "platform/base/console.h"
 
 namespace platform {
+namespace {
+
+/// Keeps the unfinished of a pass's list in their order before those added during the pass, of which there are
+/// mostly none, and leaves `taken` empty with its room.
+template <class Item>
+void PutBack(std::vector<Item>& taken, std::vector<Item>& list) {
+    if (list.empty()) {
+        list.swap(taken);
+    } else {
+        list.insert(list.begin(), std::move_iterator(taken.begin()), std::move_iterator(taken.end()));
+    }
+    taken.clear();
+}
+
+}  // namespace
 
 Task<> Scheduler::AddWait(Phase phase, std::function<bool()> condition, CancellationToken token) {
     auto state = std::make_shared<detail::TaskResult<void>>();
-    const bool isMainThread = IsMainThread();
-    const std::size_t lane = isMainThread ? lane_ : 0;
-    RoutineRun* const routine = isMainThread ? runningRoutine_ : nullptr;
-    std::weak_ptr<RoutineRun> owner = routine ? routine->weak_from_this() : std::weak_ptr<RoutineRun>();
+    detail::StepOwner owner;
+    if (IsMainThread()) {
+        owner = runningRoutine_ ? detail::StepOwner::Of(runningRoutine_->weak_from_this())
+                                : detail::StepOwner{.layer = CurrentLayer()};
+    }
     const std::scoped_lock lock(mutex_);
-    WaitsOf(lane, phase).push_back({state, std::move(condition), std::move(token), std::move(owner)});
+    WaitsOf(phase).push_back({state, std::move(condition), std::move(token), std::move(owner)});
     return Task<>(std::move(state));
 }
 
-void Scheduler::FollowRoutines() {
-    const std::scoped_lock lock(mutex_);
-    for (std::size_t from = 0; from < kLanes; ++from) {
-        for (const Phase phase : {Phase::Update, Phase::EndOfFrame}) {
-            std::vector<Wait>& waits = WaitsOf(from, phase);
-            // Those that move go behind the waits that are there already, keeping their own order.
-            std::size_t kept = 0;
-            for (std::size_t i = 0; i < waits.size(); ++i) {
-                const std::shared_ptr<RoutineRun> routine = waits[i].routine.lock();
-                const std::size_t to = routine ? static_cast<std::size_t>(routine->GetLayer()) : from;
-                if (to != from) {
-                    WaitsOf(to, phase).push_back(std::move(waits[i]));
-                } else {
-                    if (kept != i) std::swap(waits[kept], waits[i]);
-                    ++kept;
-                }
-            }
-            waits.erase(waits.begin() + static_cast<std::ptrdiff_t>(kept), waits.end());
-        }
-    }
+void Scheduler::Post(std::function<void()> job) {
+    Post(std::move(job), {});
 }
 
-void Scheduler::Post(std::function<void()> job) {
+void Scheduler::Post(std::function<void()> job, detail::StepOwner owner) {
     const std::scoped_lock lock(mutex_);
-    jobs_.push_back(std::move(job));
+    jobs_.push_back({std::move(job), std::move(owner)});
 }
 
 void Scheduler::RunPostedJobs() {
-    std::vector<std::function<void()>> jobs = std::exchange(spareJobs_, {});
+    std::vector<Job> jobs = std::exchange(spareJobs_, {});
     {
         const std::scoped_lock lock(mutex_);
         jobs.swap(jobs_);
     }
-    for (const auto& job : jobs) console::RunGuarded(job);
-    jobs.clear();
+    if (jobs.empty()) {
+        spareJobs_ = std::move(jobs);
+        return;
+    }
+    const std::array runs{IsLayerRunning(Layer::App), IsLayerRunning(Layer::Front)};
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        const Layer layer = jobs[i].owner.GetLayer();
+        if (runs[static_cast<std::size_t>(layer)]) {
+            StepInLayer(layer, [&] { console::RunGuarded(jobs[i].run); });
+            continue;
+        }
+        if (kept != i) std::swap(jobs[kept], jobs[i]);
+        ++kept;
+    }
+    jobs.erase(jobs.begin() + static_cast<std::ptrdiff_t>(kept), jobs.end());
+    {
+        const std::scoped_lock lock(mutex_);
+        PutBack(jobs, jobs_);
+    }
     spareJobs_ = std::move(jobs);
 }
 
@@ -73,36 +89,33 @@ bool Scheduler::Wait::Test() const {
 }
 
 void Scheduler::TestWaits(Phase phase) {
-    const std::size_t lane = lane_;
     // The spare list keeps its room from frame to frame; a nested call makes its own.
     std::vector<Wait> waits = std::exchange(spareWaits_, {});
     {
         const std::scoped_lock lock(mutex_);
-        waits.swap(WaitsOf(lane, phase));
+        waits.swap(WaitsOf(phase));
     }
     if (waits.empty()) {
         spareWaits_ = std::move(waits);
         return;
     }
+    const std::array runs{IsLayerRunning(Layer::App), IsLayerRunning(Layer::Front)};
     // The unfinished move up in their order, and the finished go last, to be freed once all are tested.
     std::size_t kept = 0;
     for (std::size_t i = 0; i < waits.size(); ++i) {
-        if (waits[i].Test()) continue;
+        // Asked at its turn: a step that an earlier wait resumed may have moved its routine's node.
+        const Layer layer = waits[i].owner.GetLayer();
+        bool isOver = false;
+        if (runs[static_cast<std::size_t>(layer)]) StepInLayer(layer, [&] { isOver = waits[i].Test(); });
+        if (isOver) continue;
         if (kept != i) std::swap(waits[kept], waits[i]);
         ++kept;
     }
     waits.erase(waits.begin() + static_cast<std::ptrdiff_t>(kept), waits.end());
     {
         const std::scoped_lock lock(mutex_);
-        // Before those added meanwhile, of which there are mostly none.
-        std::vector<Wait>& list = WaitsOf(lane, phase);
-        if (list.empty()) {
-            list.swap(waits);
-        } else {
-            list.insert(list.begin(), std::move_iterator(waits.begin()), std::move_iterator(waits.end()));
-        }
+        PutBack(waits, WaitsOf(phase));
     }
-    waits.clear();
     spareWaits_ = std::move(waits);
 }
 
