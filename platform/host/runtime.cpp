@@ -67,6 +67,7 @@ void Runtime::Tick(double seconds) {
     scheduler_.TestWaits(Scheduler::Phase::EndOfFrame);
     scene_.StartNewComponents();  // Nothing is drawn before it has started.
     scene_.FinishDestruction();
+    scene_.MatchPauses(paused_);
 }
 
 bool Runtime::HasFrontLayer() const {
@@ -77,6 +78,8 @@ void Runtime::SetPaused(bool paused) {
     if (std::exchange(paused_, paused) == paused) return;
     // So that the device runs again before the app resumes its sounds, and stops after it has paused them.
     if (!paused) audio_.SetAppPaused(false);
+    // Those that moved since the last frame are told of the pause they left or joined first.
+    scene_.MatchPauses(!paused);
     scene_.DeliverPause(paused);
     if (paused) audio_.SetAppPaused(true);
     if (paused) prefs_.Flush();

@@ -124,8 +124,29 @@ void Scene::CallRunning(std::vector<Component*>& components, void (Component::*h
 
 void Scene::DeliverPause(bool paused) {
     CallCreated([paused](Component& component) {
-        if (component.GetNode().GetLayer() == Layer::App) component.OnAppPause(paused);
+        if (component.GetNode().GetLayer() != Layer::App) return;
+        component.heardPause_ = paused;
+        component.OnAppPause(paused);
     });
+}
+
+void Scene::NoteLayerChange(const Node& root) {
+    ++layerRevision_;
+    for (const Node* node : root.Subtree()) {
+        for (const auto& component : node->Components()) moved_.emplace_back(component.get());
+    }
+}
+
+void Scene::MatchPauses(bool paused) {
+    if (moved_.empty()) return;
+    for (const Handle<Component>& moved : std::exchange(moved_, {})) {
+        Component* const component = moved;
+        if (!component || !component->created_ || component->destroyed_) continue;
+        if (!component->GetNode().IsActiveInHierarchy()) continue;
+        const bool isPaused = paused && component->GetNode().GetLayer() == Layer::App;
+        if (std::exchange(component->heardPause_, isPaused) == isPaused) continue;
+        console::RunGuarded([&] { component->OnAppPause(isPaused); });
+    }
 }
 
 void Scene::DeliverQuit() {

@@ -53,6 +53,9 @@ public:
 
     /// To the app's components only.
     void DeliverPause(bool paused);
+    /// Tells the components whose node has changed layers since the last call of the pause that they joined or the
+    /// resume that they left, so that each hears a pause before its resume. Between frames.
+    void MatchPauses(bool paused);
     void DeliverQuit();
     void DestroyAll();
 
@@ -83,7 +86,8 @@ private:
     void ScheduleDestruction(Object& nodeOrComponent) { doomed_.emplace_back(&nodeOrComponent); }
     void DestroyNow(Node& node);
     void DestroyNow(Component& component);
-    void NoteLayerChange() { ++layerRevision_; }
+    /// After all below the root has its new layer.
+    void NoteLayerChange(const Node& root);
     /// In the current run's scene.
     static void NoteShapeChange();
 
@@ -99,6 +103,8 @@ private:
     mutable std::array<bool, kLayerCount> hasRootsIn_{};
     std::vector<Handle<Component>> unstarted_;
     std::uint64_t layerRevision_ = 0;
+    // Those that have changed layers since the pauses were last matched.
+    std::vector<Handle<Component>> moved_;
     std::vector<Handle<Object>> doomed_;
     // Destroyed, but kept until the end of the frame for the sake of plain pointers on the stack.
     std::vector<std::unique_ptr<Object>> graveyard_;

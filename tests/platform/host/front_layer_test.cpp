@@ -527,6 +527,55 @@ TEST(FrontLayer, AScreenGoesOnWithWhatAWorkerDidForItWhileTheAppIsPaused) {
     EXPECT_TRUE(player.IsPaused());
 }
 
+/// Counts its pauses and resumes, and fails when a resume comes without its pause.
+struct PauseListener : Component {
+    static void Describe(TypeBuilder<PauseListener>& type) { type.Base<Component>(); }
+    void OnAppPause(bool paused) override {
+        EXPECT_NE(paused, isPaused) << GetNode().Name() << " hears the same twice";
+        isPaused = paused;
+        ++(paused ? pauses : resumes);
+    }
+
+    bool isPaused = false;
+    int pauses = 0;
+    int resumes = 0;
+};
+
+TEST(FrontLayer, WhatChangesLayersWhileTheAppIsPausedHearsAPauseBeforeEachResume) {
+    test::Harness player;
+    Node& app = Node::Create("App");
+    auto& stays = Node::Create("Stays", &app).AddComponent<PauseListener>();
+    auto& leaves = Node::Create("Leaves", &app).AddComponent<PauseListener>();
+    Node& screen = InFrontLayer([]() -> Node& { return Node::Create("Screen"); });
+    auto& joins = Node::Create("Joins", &screen).AddComponent<PauseListener>();
+    player.Step(2);
+    ASSERT_TRUE(player.IsPaused());
+    ASSERT_EQ(leaves.pauses, 1);
+    ASSERT_EQ(joins.pauses, 0);
+
+    joins.GetNode().SetParent(&app);
+    leaves.GetNode().SetParent(&screen);
+    player.Step();
+    EXPECT_EQ(joins.pauses, 1) << "it joined the paused app";
+    EXPECT_EQ(leaves.resumes, 1) << "it left the paused app";
+
+    // Back and forth within one frame adds nothing.
+    joins.GetNode().SetParent(&screen);
+    joins.GetNode().SetParent(&app);
+    leaves.GetNode().SetParent(&app);
+    player.Step();
+    EXPECT_EQ(leaves.pauses, 2);
+
+    screen.Destroy();
+    player.Step();
+    ASSERT_FALSE(player.IsPaused());
+    for (const PauseListener* listener : {&stays, &leaves, &joins}) {
+        SCOPED_TRACE(listener->GetNode().Name());
+        EXPECT_FALSE(listener->isPaused);
+        EXPECT_EQ(listener->pauses, listener->resumes);
+    }
+}
+
 /// A screen's routine that begins a task of its own and does not await it.
 struct Starter : Component {
     static void Describe(TypeBuilder<Starter>& type) { type.Base<Component>(); }
