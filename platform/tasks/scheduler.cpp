@@ -1,6 +1,8 @@
 #include "platform/tasks/scheduler.h"
 
+#include <array>
 #include <iterator>
+#include <mutex>
 #include <utility>
 
 #include "platform/base/console.h"
@@ -8,16 +10,30 @@
 namespace platform {
 namespace {
 
-/// Keeps the unfinished of a pass's list in their order before those added during the pass, of which there are
-/// mostly none, and leaves `taken` empty with its room.
-template <class Item>
-void PutBack(std::vector<Item>& taken, std::vector<Item>& list) {
-    if (list.empty()) {
-        list.swap(taken);
-    } else {
-        list.insert(list.begin(), std::move_iterator(taken.begin()), std::move_iterator(taken.end()));
+/// One pass over the items of a list, which the caller takes and gives back: each is stepped in its owner's layer, if
+/// that layer runs, until `step` says it is done. Those that are not done keep their order, before those added during
+/// the pass, of which there are mostly none; the done are freed once all have had their turn.
+template <class Item, class Step>
+void RunPass(std::vector<Item>& items, std::vector<Item>& list, std::mutex& mutex, Step step) {
+    const std::array runs{IsLayerRunning(Layer::App), IsLayerRunning(Layer::Front)};
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        // Asked at its turn: an earlier step of the pass may have moved its routine's node.
+        const Layer layer = items[i].owner.GetLayer();
+        bool isDone = false;
+        if (runs[static_cast<std::size_t>(layer)]) StepInLayer(layer, [&] { isDone = step(items[i]); });
+        if (isDone) continue;
+        if (kept != i) std::swap(items[kept], items[i]);
+        ++kept;
     }
-    taken.clear();
+    items.erase(items.begin() + static_cast<std::ptrdiff_t>(kept), items.end());
+    const std::scoped_lock lock(mutex);
+    if (list.empty()) {
+        list.swap(items);
+    } else {
+        list.insert(list.begin(), std::move_iterator(items.begin()), std::move_iterator(items.end()));
+    }
+    items.clear();
 }
 
 }  // namespace
@@ -44,30 +60,17 @@ void Scheduler::Post(std::function<void()> job, detail::StepOwner owner) {
 }
 
 void Scheduler::RunPostedJobs() {
+    // The spare list keeps its room from frame to frame; a nested call makes its own.
     std::vector<Job> jobs = std::exchange(spareJobs_, {});
     {
         const std::scoped_lock lock(mutex_);
         jobs.swap(jobs_);
     }
-    if (jobs.empty()) {
-        spareJobs_ = std::move(jobs);
-        return;
-    }
-    const std::array runs{IsLayerRunning(Layer::App), IsLayerRunning(Layer::Front)};
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < jobs.size(); ++i) {
-        const Layer layer = jobs[i].owner.GetLayer();
-        if (runs[static_cast<std::size_t>(layer)]) {
-            StepInLayer(layer, [&] { console::RunGuarded(jobs[i].run); });
-            continue;
-        }
-        if (kept != i) std::swap(jobs[kept], jobs[i]);
-        ++kept;
-    }
-    jobs.erase(jobs.begin() + static_cast<std::ptrdiff_t>(kept), jobs.end());
-    {
-        const std::scoped_lock lock(mutex_);
-        PutBack(jobs, jobs_);
+    if (!jobs.empty()) {
+        RunPass(jobs, jobs_, mutex_, [](const Job& job) {
+            console::RunGuarded(job.run);
+            return true;
+        });
     }
     spareJobs_ = std::move(jobs);
 }
@@ -89,33 +92,12 @@ bool Scheduler::Wait::Test() const {
 }
 
 void Scheduler::TestWaits(Phase phase) {
-    // The spare list keeps its room from frame to frame; a nested call makes its own.
     std::vector<Wait> waits = std::exchange(spareWaits_, {});
     {
         const std::scoped_lock lock(mutex_);
         waits.swap(WaitsOf(phase));
     }
-    if (waits.empty()) {
-        spareWaits_ = std::move(waits);
-        return;
-    }
-    const std::array runs{IsLayerRunning(Layer::App), IsLayerRunning(Layer::Front)};
-    // The unfinished move up in their order, and the finished go last, to be freed once all are tested.
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < waits.size(); ++i) {
-        // Asked at its turn: a step that an earlier wait resumed may have moved its routine's node.
-        const Layer layer = waits[i].owner.GetLayer();
-        bool isOver = false;
-        if (runs[static_cast<std::size_t>(layer)]) StepInLayer(layer, [&] { isOver = waits[i].Test(); });
-        if (isOver) continue;
-        if (kept != i) std::swap(waits[kept], waits[i]);
-        ++kept;
-    }
-    waits.erase(waits.begin() + static_cast<std::ptrdiff_t>(kept), waits.end());
-    {
-        const std::scoped_lock lock(mutex_);
-        PutBack(waits, WaitsOf(phase));
-    }
+    if (!waits.empty()) RunPass(waits, WaitsOf(phase), mutex_, [](const Wait& wait) { return wait.Test(); });
     spareWaits_ = std::move(waits);
 }
 
