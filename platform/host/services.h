@@ -47,7 +47,7 @@ FrameClock& Time();
 enum class Layer : std::uint8_t { App, Front };
 inline constexpr std::size_t kLayerCount = 2;
 
-/// The layer whose frame, input or work runs now. Always the app's on other threads than the main one.
+/// The layer whose step, input or work runs now. Always the app's on other threads than the main one.
 Layer CurrentLayer();
 
 /// Whether the layer steps in the frame that runs now, or in the next one between frames: the front layer always, the
