@@ -51,34 +51,23 @@ Runtime::~Runtime() {
 
 void Runtime::Tick(double seconds) {
     audio_.Advance(seconds);
-    scene_.BeginFrame();
-    if (!paused_) TickLayer(Layer::App, seconds);
-    TickLayer(Layer::Front, seconds);
-    scene_.FinishDestruction();
-}
-
-void Runtime::TickLayer(Layer layer, double seconds) {
-    const LayerScope scope(layer);
-    FrameClock& time = clocks_[static_cast<std::size_t>(layer)];
-    time.Advance(seconds);
-    const bool isApp = layer == Layer::App;
-    if (isApp) scheduler_.RunPostedJobs();
-    scene_.StartNewComponents(layer);
-    if (isApp) messages_.Advance(time.Delta());
-    scene_.Update(layer);
-    FollowMovedNodes();
+    ++frame_;
+    const LayerScope scope(Layer::App);
+    for (const Layer layer : {Layer::App, Layer::Front}) {
+        if (IsLayerRunning(layer)) clocks_[static_cast<std::size_t>(layer)].Advance(seconds);
+    }
+    scheduler_.RunPostedJobs();
+    scene_.StartNewComponents();
+    if (!paused_) messages_.Advance(Time().Delta());
+    scene_.Update();
     scheduler_.TestWaits(Scheduler::Phase::Update);
     PerRun<MotionSystem>().Advance();
-    scene_.StartNewComponents(layer);
-    scene_.LateUpdate(layer);
-    FollowMovedNodes();
+    scene_.StartNewComponents();
+    scene_.LateUpdate();
     scheduler_.TestWaits(Scheduler::Phase::EndOfFrame);
-    scene_.StartNewComponents(layer);  // Nothing is drawn before it has started.
-}
-
-void Runtime::FollowMovedNodes() {
-    const std::uint64_t revision = scene_.LayerRevision();
-    if (std::exchange(followedLayerRevision_, revision) != revision) scheduler_.FollowRoutines();
+    scene_.StartNewComponents();  // Nothing is drawn before it has started.
+    scene_.FinishDestruction();
+    scene_.MatchPauses(paused_);
 }
 
 bool Runtime::HasFrontLayer() const {
@@ -89,6 +78,8 @@ void Runtime::SetPaused(bool paused) {
     if (std::exchange(paused_, paused) == paused) return;
     // So that the device runs again before the app resumes its sounds, and stops after it has paused them.
     if (!paused) audio_.SetAppPaused(false);
+    // Those that moved since the last frame are told of the pause they left or joined first.
+    scene_.MatchPauses(!paused);
     scene_.DeliverPause(paused);
     if (paused) audio_.SetAppPaused(true);
     if (paused) prefs_.Flush();
@@ -181,16 +172,27 @@ Layer CurrentLayer() {
     return runtime.scheduler_.IsMainThread() ? runtime.layer_.load() : Layer::App;
 }
 
+bool IsLayerRunning(Layer layer) {
+    return layer == Layer::Front || !Current().paused_;
+}
+
+std::int64_t FrameNumber() {
+    return Current().frame_.load();
+}
+
+Layer detail::LayerOfNewTask() {
+    // A task may begin on any thread, and outside a run.
+    if (!current || !current->scheduler_.IsMainThread()) return Layer::App;
+    return current->layer_.load();
+}
+
 LayerScope::LayerScope(Layer layer)
     : former_(Current().layer_.exchange(layer)),
       // What runs in the scope is no routine's step, even when a step opens it: its waits are the layer's own.
-      formerRoutine_(Current().scheduler_.SwapRunningRoutine(nullptr)) {
-    Current().scheduler_.SelectLane(static_cast<std::size_t>(layer));
-}
+      formerRoutine_(Current().scheduler_.SwapRunningRoutine(nullptr)) {}
 
 LayerScope::~LayerScope() {
     Current().layer_ = former_;
-    Current().scheduler_.SelectLane(static_cast<std::size_t>(former_));
     Current().scheduler_.SwapRunningRoutine(formerRoutine_);
 }
 

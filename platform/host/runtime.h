@@ -42,9 +42,10 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    /// Runs one frame: of the app unless it is paused, posted jobs, starts, delayed messages, updates, waits, motion,
-    /// late updates and end-of-frame waits; then the same of the front layer, but for posted jobs and messages, which
-    /// are the app's; and at last the destruction of what was destroyed meanwhile.
+    /// Runs one frame: posted jobs, starts, the app's delayed messages, updates, waits, motion, late updates and
+    /// end-of-frame waits, each one pass over both layers in which what belongs to the paused app stands still; then
+    /// the destruction of what was destroyed meanwhile, and the pause or resume of the components that left or joined
+    /// the paused app.
     void Tick(double seconds);
 
     /// Tells the app's components of a change and, on pausing, flushes the store. Call it between frames only.
@@ -73,15 +74,15 @@ private:
     friend FrameClock& Time();
     friend void RequestQuit();
     friend Layer CurrentLayer();
+    friend bool IsLayerRunning(Layer);
+    friend std::int64_t FrameNumber();
+    friend Layer detail::LayerOfNewTask();
     friend class LayerScope;
     friend class SceneChanges;
     friend void* detail::FindOrMakePerRun(const std::type_info&, std::shared_ptr<void> (*)());
     friend std::weak_ptr<RoutineRun> detail::RunningRoutine();
 
     void DestroyPerRunObjects();
-    void TickLayer(Layer layer, double seconds);
-    /// Moves the waits of routines whose nodes have gone to another layer.
-    void FollowMovedNodes();
 
     RuntimeOptions options_;
     Random random_;
@@ -100,7 +101,7 @@ private:
     std::vector<std::pair<const std::type_info*, std::shared_ptr<void>>> perRunInOrder_;
 
     std::atomic<Layer> layer_ = Layer::App;
-    std::uint64_t followedLayerRevision_ = 0;
+    std::atomic<std::int64_t> frame_ = 0;
     bool paused_ = false;
     bool quitRequested_ = false;
 };

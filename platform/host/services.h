@@ -36,31 +36,26 @@ FrameClock& Time();
 /// A run has two layers that move on by themselves: the app, and in front of it screens that take the app's place, as
 /// another app's screen does on a phone. The front layer goes on while the app is paused, on a clock, waits and motion
 /// of its own (front_layer.h). A root node is the app's unless `InFrontLayer` made it, and all below it has its layer
-/// wherever it moves; a tween or clip follows the layer of its owner's node at each step, and a routine, with the waits
-/// of its steps and of the tasks that they begin, that of its component's node. Any other wait belongs to the layer in
-/// which it begins, and jobs posted to the main thread run in the app's.
+/// wherever it moves.
+///
+/// A frame is one pass over one list of each kind: component updates, waits, tweens, clips. Each item asks for its
+/// layer as it steps, skips itself when that layer does not run in the frame, and otherwise steps with that layer
+/// current and by that layer's clock: a component, tween or clip takes its node's layer, a routine its component's, and
+/// a wait or task its routine's. Any other wait or task keeps the layer in which it began, and so does a tween whose
+/// owner is no node or component; what a routine left behind when it ended is the app's, and so are the jobs that are
+/// posted to the main thread for no routine.
 enum class Layer : std::uint8_t { App, Front };
 inline constexpr std::size_t kLayerCount = 2;
 
-/// Which frame of the run, and which layer's step in it, last stepped something on: what moves from the app to the
-/// front during the app's step is not stepped on twice in one frame.
-class StepMark {
-public:
-    /// Marks the step, unless another layer's step of the same frame had it already, and says which.
-    bool IsSteppedAlready(std::uint64_t frame, Layer layer) {
-        if (frame_ == frame && layer_ != layer) return true;
-        frame_ = frame;
-        layer_ = layer;
-        return false;
-    }
-
-private:
-    std::uint64_t frame_ = 0;
-    Layer layer_ = Layer::App;
-};
-
-/// The layer whose frame, input or work runs now. Always the app's on other threads than the main one.
+/// The layer whose step, input or work runs now. Always the app's on other threads than the main one.
 Layer CurrentLayer();
+
+/// Whether the layer steps in the frame that runs now, or in the next one between frames: the front layer always, the
+/// app unless it is paused.
+bool IsLayerRunning(Layer layer);
+
+/// The frames of the run so far, the one that runs now among them. Any thread may ask.
+std::int64_t FrameNumber();
 
 /// Makes a layer the current one for as long as it lives, for code that is no routine's step: the waits that it
 /// begins are that layer's, also when a routine's step opens the scope, as the app's code does that a front screen's
@@ -76,6 +71,17 @@ private:
     Layer former_;
     RoutineRun* formerRoutine_;
 };
+
+/// Runs one item's step of a frame's pass, which runs in the app's layer, with the item's own layer current.
+template <class Step>
+void StepInLayer(Layer layer, Step&& step) {
+    if (layer == Layer::App) {
+        step();
+    } else {
+        const LayerScope scope(layer);
+        step();
+    }
+}
 
 /// Asks the host to end the run after this frame.
 void RequestQuit();

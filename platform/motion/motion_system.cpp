@@ -1,123 +1,98 @@
 #include "platform/motion/motion_system.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "platform/base/console.h"
 #include "platform/host/services.h"
 #include "platform/motion/tween_state.h"
 #include "platform/scene/component.h"
 #include "platform/scene/node.h"
-#include "platform/scene/scene.h"
 #include "platform/time/frame_clock.h"
 
 namespace platform {
 namespace {
 
-void DropSpent(std::vector<std::shared_ptr<TweenState>>& tweens) {
-    // They die once the list is whole again: what their callbacks hold may start or kill tweens as it goes.
-    std::vector<std::shared_ptr<TweenState>> spent;
-    for (auto& tween : tweens) {
-        // A kept tween that nobody can reach any more will never play again.
-        const bool isForgotten = !tween->playing && tween.use_count() == 1;
-        if (tween->nested || !tween->IsActive() || isForgotten) spent.push_back(std::move(tween));
-    }
-    std::erase(tweens, nullptr);
+/// The node of a node or component, which lives at least as long as its owner.
+const Node* NodeOf(const Object* owner) {
+    if (const auto* const node = dynamic_cast<const Node*>(owner)) return node;
+    if (const auto* const component = dynamic_cast<const Component*>(owner)) return &component->GetNode();
+    return nullptr;
 }
 
-std::optional<Layer> LayerOf(const Object* owner) {
-    if (const auto* const node = dynamic_cast<const Node*>(owner)) return node->GetLayer();
-    if (const auto* const component = dynamic_cast<const Component*>(owner)) return component->GetNode().GetLayer();
-    return std::nullopt;
+/// The layer of the node while its owner lives, or else the one given at the start.
+Layer LayerOf(const Object* owner, const Node* node, Layer layer) {
+    return owner && node ? node->GetLayer() : layer;
 }
 
 }  // namespace
 
-MotionSystem::Lane& MotionSystem::LaneOf(const Object* owner) {
-    return lanes_[static_cast<std::size_t>(LayerOf(owner).value_or(CurrentLayer()))];
-}
-
-void MotionSystem::FollowMovedNodes() {
-    const std::uint64_t revision = CurrentScene().LayerRevision();
-    if (std::exchange(layerRevision_, revision) == revision) return;
-    // Those whose owner is now in another layer go to the end of that layer's lane, in their order.
-    const auto move = [this](auto member, auto ownerOf) {
-        for (std::size_t from = 0; from < kLayerCount; ++from) {
-            auto& entries = lanes_[from].*member;
-            std::size_t kept = 0;
-            for (std::size_t i = 0; i < entries.size(); ++i) {
-                const std::optional<Layer> layer = LayerOf(ownerOf(entries[i]));
-                const std::size_t to = layer ? static_cast<std::size_t>(*layer) : from;
-                if (to != from) {
-                    (lanes_[to].*member).push_back(std::move(entries[i]));
-                    continue;
-                }
-                if (kept != i) std::swap(entries[kept], entries[i]);
-                ++kept;
-            }
-            entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(kept), entries.end());
-        }
-    };
-    move(&Lane::tweens, [](const std::shared_ptr<TweenState>& tween) -> const Object* { return tween->owner.Get(); });
-    move(&Lane::animated, [](const Animated& entry) -> const Object* { return entry.animated.Get(); });
-}
-
 void MotionSystem::Add(std::shared_ptr<TweenState> tween) {
     const Object* const owner = tween->owner.Get();
-    LaneOf(owner).tweens.push_back(std::move(tween));
+    tweens_.push_back({.state = std::move(tween), .node = NodeOf(owner), .layer = CurrentLayer()});
 }
 
 void MotionSystem::Add(IAnimated& animated) {
-    Lane& lane = LaneOf(&animated);
     const auto found =
-        std::ranges::find_if(lane.animated, [&](const Animated& entry) { return entry.animated.Get() == &animated; });
-    if (found != lane.animated.end()) {
+        std::ranges::find_if(animated_, [&](const Animated& entry) { return entry.animated.Get() == &animated; });
+    if (found != animated_.end()) {
         found->isAsleep = false;
-    } else {
-        lane.animated.push_back({.animated = &animated});
-        lane.hasNew = true;
+        return;
     }
+    animated_.push_back({.animated = &animated, .node = NodeOf(&animated), .layer = CurrentLayer()});
+    hasNew_ = true;
 }
 
 void MotionSystem::KillTweensOf(const Object& owner, bool complete) {
     // By index here and below: callbacks start further tweens, and those wait for the next frame.
-    for (Lane& lane : lanes_) {
-        for (std::size_t i = 0, count = lane.tweens.size(); i < count; ++i) {
-            TweenState& tween = *lane.tweens[i];
-            if (tween.owner == &owner && !tween.nested) tween.Kill(complete);
-        }
+    for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
+        TweenState& tween = *tweens_[i].state;
+        if (tween.owner == &owner && !tween.nested) tween.Kill(complete);
     }
 }
 
 void MotionSystem::Advance() {
-    FollowMovedNodes();
-    const Layer layer = CurrentLayer();
-    const std::uint64_t frame = CurrentScene().Frame();
-    Lane& lane = lanes_[static_cast<std::size_t>(layer)];
-    // What came from the app's lane in this frame has had its step.
-    for (std::size_t i = 0, count = lane.tweens.size(); i < count; ++i) {
-        TweenState& tween = *lane.tweens[i];
-        if (tween.nested || tween.stepped.IsSteppedAlready(frame, layer)) continue;
-        try {
-            tween.Advance(tween.unscaled ? Time().UnscaledDelta() : Time().Delta());
-        } catch (...) {
-            console::ReportCurrentException();
-            tween.Kill(false);
-        }
+    // The pause changes only between frames.
+    const std::array runs{IsLayerRunning(Layer::App), IsLayerRunning(Layer::Front)};
+    for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
+        const std::shared_ptr<TweenState>& state = tweens_[i].state;
+        if (state->nested) continue;
+        // Asked at its turn: an earlier callback of this pass may have moved its owner's node.
+        const Layer layer = LayerOf(state->owner.Get(), tweens_[i].node, tweens_[i].layer);
+        if (!runs[static_cast<std::size_t>(layer)]) continue;
+        TweenState& tween = *state;  // The list may grow meanwhile.
+        StepInLayer(layer, [&] {
+            try {
+                tween.Advance(tween.unscaled ? Time().UnscaledDelta() : Time().Delta());
+            } catch (...) {
+                console::ReportCurrentException();
+                tween.Kill(false);
+            }
+        });
     }
-    DropSpent(lane.tweens);
+    // They die once the list is whole again: what their callbacks hold may start or kill tweens as it goes.
+    std::vector<std::shared_ptr<TweenState>> spent;
+    std::erase_if(tweens_, [&](Tween& entry) {
+        // A kept tween that nobody can reach any more will never play again.
+        const TweenState& tween = *entry.state;
+        const bool isForgotten = !tween.playing && entry.state.use_count() == 1;
+        if (!tween.nested && tween.IsActive() && !isForgotten) return false;
+        spent.push_back(std::move(entry.state));
+        return true;
+    });
 
-    for (std::size_t i = 0, count = lane.animated.size(); i < count; ++i) {
-        if (lane.animated[i].isAsleep || lane.animated[i].stepped.IsSteppedAlready(frame, layer)) continue;
-        IAnimated* const animated = lane.animated[i].animated;
+    for (std::size_t i = 0, count = animated_.size(); i < count; ++i) {
+        if (animated_[i].isAsleep) continue;
+        IAnimated* const animated = animated_[i].animated;
         if (!animated) continue;
+        const Layer layer = LayerOf(animated, animated_[i].node, animated_[i].layer);
+        if (!runs[static_cast<std::size_t>(layer)]) continue;
         bool isBusy = true;
-        console::RunGuarded([&] { isBusy = animated->AdvanceAnimation(Time().Delta()); });
-        if (!isBusy) lane.animated[i].isAsleep = true;
+        StepInLayer(layer, [&] { console::RunGuarded([&] { isBusy = animated->AdvanceAnimation(Time().Delta()); }); });
+        if (!isBusy) animated_[i].isAsleep = true;
     }
     // Those asleep are let be, but for a look now and then, so that the list does not grow without end.
-    const bool isWeeding = std::exchange(lane.hasNew, false);
-    std::erase_if(lane.animated,
+    const bool isWeeding = std::exchange(hasNew_, false);
+    std::erase_if(animated_,
                   [isWeeding](const Animated& entry) { return (isWeeding || !entry.isAsleep) && !entry.animated; });
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -10,6 +8,7 @@
 
 namespace platform {
 
+class Node;
 class TweenState;
 
 /// A component that the motion step moves on, whether its node is shown or not.
@@ -19,9 +18,10 @@ public:
     virtual bool AdvanceAnimation(float seconds) = 0;
 };
 
-/// The frame's motion step of the current layer: its tweens in the order of their start, then its clip players and
-/// animators. Each follows the layer of its owner's node at each step, wherever the node moves; one whose owner is no
-/// node or component stays in the layer in which it was added.
+/// The frame's motion step: one pass over the tweens in the order of their start, then one over the clip players and
+/// animators. Each asks for its owner's layer as it steps, wherever the owner's node has moved, and steps with that
+/// layer current and by its clock, or stands still while that layer does not run; one whose owner is no node or
+/// component keeps the layer in which it was added.
 class MotionSystem {
 public:
     void Add(std::shared_ptr<TweenState> tween);
@@ -32,24 +32,24 @@ public:
     void Advance();
 
 private:
+    struct Tween {
+        std::shared_ptr<TweenState> state;
+        /// The node of its owner, good while the owner lives, or else null.
+        const Node* node = nullptr;
+        Layer layer = Layer::App;
+    };
+
     struct Animated {
         Handle<IAnimated> animated;
+        const Node* node = nullptr;
+        Layer layer = Layer::App;
         bool isAsleep = false;
-        StepMark stepped;
     };
 
-    struct Lane {
-        std::vector<std::shared_ptr<TweenState>> tweens;
-        std::vector<Animated> animated;
-        /// Whether one was added since the list was last cleared of the destroyed, asleep ones included.
-        bool hasNew = false;
-    };
-
-    Lane& LaneOf(const Object* owner);
-    void FollowMovedNodes();
-
-    std::array<Lane, kLayerCount> lanes_;
-    std::uint64_t layerRevision_ = 0;
+    std::vector<Tween> tweens_;
+    std::vector<Animated> animated_;
+    /// Whether one was added since the list was last cleared of the destroyed, asleep ones included.
+    bool hasNew_ = false;
 };
 
 }  // namespace platform

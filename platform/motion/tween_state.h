@@ -40,7 +40,6 @@ public:
     bool nested = false;
     bool playing = true;
     bool backwards = false;
-    StepMark stepped;  // For the motion step.
     std::function<void()> onUpdate;
     std::function<void()> onComplete;
 

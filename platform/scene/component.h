@@ -70,7 +70,8 @@ protected:
     virtual void OnUpdate() { lacksUpdate_ = true; }
     /// After all updates, waits and motion of the frame.
     virtual void OnLateUpdate() { lacksLateUpdate_ = true; }
-    /// Between frames, for created components on active nodes.
+    /// Between frames, for created components on active nodes of the app's layer; also, while the app is paused, for
+    /// one whose node has joined the app (a pause) or left it (a resume).
     virtual void OnAppPause(bool /*paused*/) {}
     /// After the last pause and before anything is destroyed.
     virtual void OnAppQuit() {}
@@ -98,8 +99,7 @@ private:
     // Its class has no hook of that kind, so the scene's walk over thousands of components leaves it out.
     bool lacksUpdate_ = false;
     bool lacksLateUpdate_ = false;
-    StepMark updated_;
-    StepMark lateUpdated_;
+    bool heardPause_ = false;  // Of the app's pause, and no resume since.
     std::vector<std::shared_ptr<RoutineRun>> routines_;
     std::vector<Binding> bindings_;
 };

@@ -143,7 +143,7 @@ void Node::SetParent(Node* parent, Keep keep) {
 void Node::SetLayerOfTree(Layer layer) {
     if (layer == layer_) return;
     for (Node* node : Subtree()) node->layer_ = layer;
-    CurrentScene().NoteLayerChange();
+    CurrentScene().NoteLayerChange(*this);
 }
 
 bool Node::IsAtOrBelow(const Node& ancestor) const {

@@ -1,6 +1,7 @@
 #include "platform/scene/scene.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -77,43 +78,44 @@ void Scene::PutInFront(Node* root, std::uint64_t madeBefore) {
     root->SetLayerOfTree(Layer::Front);
 }
 
-void Scene::StartNewComponents(Layer layer) {
-    std::vector<Handle<Component>> otherLayer;
+void Scene::StartNewComponents() {
+    const std::array runs{IsLayerRunning(Layer::App), IsLayerRunning(Layer::Front)};
+    std::vector<Handle<Component>> standing;
     while (!unstarted_.empty()) {
         for (const Handle<Component>& component : std::exchange(unstarted_, {})) {
             if (!component || !component->running_ || component->started_) continue;
-            if (component->GetNode().GetLayer() != layer) {
-                otherLayer.push_back(component);
+            const Layer layer = component->GetNode().GetLayer();
+            if (!runs[static_cast<std::size_t>(layer)]) {
+                standing.push_back(component);
                 continue;
             }
             component->started_ = true;
-            console::RunGuarded([&] { component->OnStart(); });
+            StepInLayer(layer, [&] { console::RunGuarded([&] { component->OnStart(); }); });
         }
     }
-    unstarted_ = std::move(otherLayer);
+    unstarted_ = std::move(standing);
 }
 
-void Scene::Update(Layer layer) {
-    CallRunning(layer, updating_, &Component::OnUpdate, &Component::lacksUpdate_, &Component::updated_);
+void Scene::Update() {
+    CallRunning(updating_, &Component::OnUpdate, &Component::lacksUpdate_);
 }
 
-void Scene::LateUpdate(Layer layer) {
-    CallRunning(layer, lateUpdating_, &Component::OnLateUpdate, &Component::lacksLateUpdate_, &Component::lateUpdated_);
+void Scene::LateUpdate() {
+    CallRunning(lateUpdating_, &Component::OnLateUpdate, &Component::lacksLateUpdate_);
 }
 
-void Scene::CallRunning(Layer layer, std::vector<Component*>& components, void (Component::*hook)(),
-                        bool Component::* lacksHook, StepMark Component::* mark) {
-    // Without a front layer, as nearly always, every component is the app's.
-    const bool isOneLayer = !HasRootIn(Layer::Front);
-    if (isOneLayer && layer != Layer::App) return;
-    // By index, because hooks enable further components.
+void Scene::CallRunning(std::vector<Component*>& components, void (Component::*hook)(), bool Component::* lacksHook) {
+    // The pause changes only between frames.
+    const std::array runs{IsLayerRunning(Layer::App), IsLayerRunning(Layer::Front)};
+    // By index, because hooks enable further components, which wait for the next pass.
     bool hasGaps = false;
     for (std::size_t i = 0, count = components.size(); i < count; ++i) {
         Component& component = *components[i];
         if (!component.running_ || !component.started_) continue;
-        if (!isOneLayer && component.GetNode().GetLayer() != layer) continue;
-        if ((component.*mark).IsSteppedAlready(frame_, layer)) continue;  // It came from the app in this frame.
-        console::RunGuarded([&] { (component.*hook)(); });
+        // Asked at its turn: an earlier hook of this pass may have moved its node.
+        const Layer layer = component.GetNode().GetLayer();
+        if (!runs[static_cast<std::size_t>(layer)]) continue;
+        StepInLayer(layer, [&] { console::RunGuarded([&] { (component.*hook)(); }); });
         if (component.*lacksHook) {
             components[i] = nullptr;
             hasGaps = true;
@@ -124,8 +126,29 @@ void Scene::CallRunning(Layer layer, std::vector<Component*>& components, void (
 
 void Scene::DeliverPause(bool paused) {
     CallCreated([paused](Component& component) {
-        if (component.GetNode().GetLayer() == Layer::App) component.OnAppPause(paused);
+        if (component.GetNode().GetLayer() != Layer::App) return;
+        component.heardPause_ = paused;
+        component.OnAppPause(paused);
     });
+}
+
+void Scene::NoteLayerChange(const Node& root) {
+    ++layerRevision_;
+    for (const Node* node : root.Subtree()) {
+        for (const auto& component : node->Components()) moved_.emplace_back(component.get());
+    }
+}
+
+void Scene::MatchPauses(bool paused) {
+    if (moved_.empty()) return;
+    for (const Handle<Component>& moved : std::exchange(moved_, {})) {
+        Component* const component = moved;
+        if (!component || !component->created_ || component->destroyed_) continue;
+        if (!component->GetNode().IsActiveInHierarchy()) continue;
+        const bool isPaused = paused && component->GetNode().GetLayer() == Layer::App;
+        if (std::exchange(component->heardPause_, isPaused) == isPaused) continue;
+        console::RunGuarded([&] { component->OnAppPause(isPaused); });
+    }
 }
 
 void Scene::DeliverQuit() {

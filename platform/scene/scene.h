@@ -44,18 +44,18 @@ public:
         return matches.empty() ? nullptr : matches.front();
     }
 
-    // The steps of a frame, for `Runtime`: each for the components of one layer, in the order in which they were
-    // enabled.
-    void BeginFrame() { ++frame_; }
-    /// The frames of the run so far, for `StepMark`.
-    std::uint64_t Frame() const { return frame_; }
-    void StartNewComponents(Layer layer);
-    void Update(Layer layer);
-    void LateUpdate(Layer layer);
+    // The steps of a frame, for `Runtime`: each one pass over the components of both layers, in the order in which
+    // they were enabled, that leaves out those whose layer does not run in this frame.
+    void StartNewComponents();
+    void Update();
+    void LateUpdate();
     void FinishDestruction();
 
     /// To the app's components only.
     void DeliverPause(bool paused);
+    /// Tells the components whose node has changed layers since the last call of the pause that they joined or the
+    /// resume that they left, so that each hears a pause before its resume. Between frames.
+    void MatchPauses(bool paused);
     void DeliverQuit();
     void DestroyAll();
 
@@ -69,8 +69,6 @@ public:
     /// Whether a root node of that layer exists.
     bool HasRootIn(Layer layer) const;
 
-    /// Changes whenever a node changes layers.
-    std::uint64_t LayerRevision() const { return layerRevision_; }
     /// Puts a root and all below it in the front layer. For `InFrontLayer`, whose code ran since `Node::MadeSoFar` was
     /// `madeBefore`: throws for none, and for a node that is no root. What that code made for nothing goes first: the
     /// node, with the nodes above it that the code made too, so that no tree of its is left behind as a root of the
@@ -85,13 +83,13 @@ private:
 
     void NoteRunning(Component& component);
     void NoteStopped() { hasStopped_ = true; }
-    void CallRunning(Layer layer, std::vector<Component*>& components, void (Component::*hook)(),
-                     bool Component::* lacksHook, StepMark Component::* mark);
+    void CallRunning(std::vector<Component*>& components, void (Component::*hook)(), bool Component::* lacksHook);
     void CallCreated(const std::function<void(Component&)>& hook) const;
     void ScheduleDestruction(Object& nodeOrComponent) { doomed_.emplace_back(&nodeOrComponent); }
     void DestroyNow(Node& node);
     void DestroyNow(Component& component);
-    void NoteLayerChange() { ++layerRevision_; }
+    /// After all below the root has its new layer.
+    void NoteLayerChange(const Node& root);
     /// In the current run's scene.
     static void NoteShapeChange();
 
@@ -107,7 +105,8 @@ private:
     mutable std::array<bool, kLayerCount> hasRootsIn_{};
     std::vector<Handle<Component>> unstarted_;
     std::uint64_t layerRevision_ = 0;
-    std::uint64_t frame_ = 0;
+    // Those that have changed layers since the pauses were last matched.
+    std::vector<Handle<Component>> moved_;
     std::vector<Handle<Object>> doomed_;
     // Destroyed, but kept until the end of the frame for the sake of plain pointers on the stack.
     std::vector<std::unique_ptr<Object>> graveyard_;

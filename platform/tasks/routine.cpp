@@ -11,10 +11,11 @@ std::function<void()> Routine::promise_type::Continuation(std::coroutine_handle<
         const auto resume = [weakRun, frame] {
             if (const auto liveRun = weakRun.lock()) liveRun->Resume(frame);
         };
+        // From a worker it goes on at the next step of its own layer, which may run while the app is paused.
         if (IsMainThread()) {
             resume();
         } else {
-            PostToMainThread(resume);
+            Tasks().Post(resume, detail::StepOwner::Of(weakRun));
         }
     };
 }
@@ -44,12 +45,10 @@ void RoutineRun::Resume(std::coroutine_handle<> frame) {
 
     const auto keepAlive = shared_from_this();
     const LayerScope scope(GetLayer());
-    Scheduler& scheduler = Tasks();
-    RoutineRun* const outer = scheduler.SwapRunningRoutine(this);
+    Tasks().SwapRunningRoutine(this);  // The scope puts back the former one.
     executing_ = true;
     frame.resume();
     executing_ = false;
-    scheduler.SwapRunningRoutine(outer);
 
     const bool ended = routine_->frame_.done();
     if (ended) console::RunGuarded([this] { routine_->await_resume(); });
@@ -65,6 +64,13 @@ void detail::ResumeForRoutine(const std::weak_ptr<RoutineRun>& routine, std::cor
     const LayerScope scope(run->GetLayer());
     Tasks().SwapRunningRoutine(run.get());  // The scope puts back the former one.
     frame.resume();
+}
+
+Layer detail::StepOwner::GetLayer() const {
+    if (!isRoutines) return layer;
+    // What a routine that has ended left behind is the app's.
+    const std::shared_ptr<RoutineRun> run = routine.lock();
+    return run && run->IsRunning() ? run->GetLayer() : Layer::App;
 }
 
 bool RoutineHandle::IsRunning() const {

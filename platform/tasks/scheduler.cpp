@@ -1,58 +1,77 @@
 #include "platform/tasks/scheduler.h"
 
+#include <array>
 #include <iterator>
+#include <mutex>
 #include <utility>
 
 #include "platform/base/console.h"
 
 namespace platform {
+namespace {
+
+/// One pass over the items of a list, which the caller takes and gives back: each is stepped in its owner's layer, if
+/// that layer runs, until `step` says it is done. Those that are not done keep their order, before those added during
+/// the pass, of which there are mostly none; the done are freed once all have had their turn.
+template <class Item, class Step>
+void RunPass(std::vector<Item>& items, std::vector<Item>& list, std::mutex& mutex, Step step) {
+    const std::array runs{IsLayerRunning(Layer::App), IsLayerRunning(Layer::Front)};
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        // Asked at its turn: an earlier step of the pass may have moved its routine's node.
+        const Layer layer = items[i].owner.GetLayer();
+        bool isDone = false;
+        if (runs[static_cast<std::size_t>(layer)]) StepInLayer(layer, [&] { isDone = step(items[i]); });
+        if (isDone) continue;
+        if (kept != i) std::swap(items[kept], items[i]);
+        ++kept;
+    }
+    items.erase(items.begin() + static_cast<std::ptrdiff_t>(kept), items.end());
+    const std::scoped_lock lock(mutex);
+    if (list.empty()) {
+        list.swap(items);
+    } else {
+        list.insert(list.begin(), std::move_iterator(items.begin()), std::move_iterator(items.end()));
+    }
+    items.clear();
+}
+
+}  // namespace
 
 Task<> Scheduler::AddWait(Phase phase, std::function<bool()> condition, CancellationToken token) {
     auto state = std::make_shared<detail::TaskResult<void>>();
-    const bool isMainThread = IsMainThread();
-    const std::size_t lane = isMainThread ? lane_ : 0;
-    RoutineRun* const routine = isMainThread ? runningRoutine_ : nullptr;
-    std::weak_ptr<RoutineRun> owner = routine ? routine->weak_from_this() : std::weak_ptr<RoutineRun>();
+    detail::StepOwner owner;
+    if (IsMainThread()) {
+        owner = runningRoutine_ ? detail::StepOwner::Of(runningRoutine_->weak_from_this())
+                                : detail::StepOwner{.layer = CurrentLayer()};
+    }
     const std::scoped_lock lock(mutex_);
-    WaitsOf(lane, phase).push_back({state, std::move(condition), std::move(token), std::move(owner)});
+    WaitsOf(phase).push_back({state, std::move(condition), std::move(token), std::move(owner)});
     return Task<>(std::move(state));
 }
 
-void Scheduler::FollowRoutines() {
-    const std::scoped_lock lock(mutex_);
-    for (std::size_t from = 0; from < kLanes; ++from) {
-        for (const Phase phase : {Phase::Update, Phase::EndOfFrame}) {
-            std::vector<Wait>& waits = WaitsOf(from, phase);
-            // Those that move go behind the waits that are there already, keeping their own order.
-            std::size_t kept = 0;
-            for (std::size_t i = 0; i < waits.size(); ++i) {
-                const std::shared_ptr<RoutineRun> routine = waits[i].routine.lock();
-                const std::size_t to = routine ? static_cast<std::size_t>(routine->GetLayer()) : from;
-                if (to != from) {
-                    WaitsOf(to, phase).push_back(std::move(waits[i]));
-                } else {
-                    if (kept != i) std::swap(waits[kept], waits[i]);
-                    ++kept;
-                }
-            }
-            waits.erase(waits.begin() + static_cast<std::ptrdiff_t>(kept), waits.end());
-        }
-    }
+void Scheduler::Post(std::function<void()> job) {
+    Post(std::move(job), {});
 }
 
-void Scheduler::Post(std::function<void()> job) {
+void Scheduler::Post(std::function<void()> job, detail::StepOwner owner) {
     const std::scoped_lock lock(mutex_);
-    jobs_.push_back(std::move(job));
+    jobs_.push_back({std::move(job), std::move(owner)});
 }
 
 void Scheduler::RunPostedJobs() {
-    std::vector<std::function<void()>> jobs = std::exchange(spareJobs_, {});
+    // The spare list keeps its room from frame to frame; a nested call makes its own.
+    std::vector<Job> jobs = std::exchange(spareJobs_, {});
     {
         const std::scoped_lock lock(mutex_);
         jobs.swap(jobs_);
     }
-    for (const auto& job : jobs) console::RunGuarded(job);
-    jobs.clear();
+    if (!jobs.empty()) {
+        RunPass(jobs, jobs_, mutex_, [](const Job& job) {
+            console::RunGuarded(job.run);
+            return true;
+        });
+    }
     spareJobs_ = std::move(jobs);
 }
 
@@ -73,36 +92,12 @@ bool Scheduler::Wait::Test() const {
 }
 
 void Scheduler::TestWaits(Phase phase) {
-    const std::size_t lane = lane_;
-    // The spare list keeps its room from frame to frame; a nested call makes its own.
     std::vector<Wait> waits = std::exchange(spareWaits_, {});
     {
         const std::scoped_lock lock(mutex_);
-        waits.swap(WaitsOf(lane, phase));
+        waits.swap(WaitsOf(phase));
     }
-    if (waits.empty()) {
-        spareWaits_ = std::move(waits);
-        return;
-    }
-    // The unfinished move up in their order, and the finished go last, to be freed once all are tested.
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < waits.size(); ++i) {
-        if (waits[i].Test()) continue;
-        if (kept != i) std::swap(waits[kept], waits[i]);
-        ++kept;
-    }
-    waits.erase(waits.begin() + static_cast<std::ptrdiff_t>(kept), waits.end());
-    {
-        const std::scoped_lock lock(mutex_);
-        // Before those added meanwhile, of which there are mostly none.
-        std::vector<Wait>& list = WaitsOf(lane, phase);
-        if (list.empty()) {
-            list.swap(waits);
-        } else {
-            list.insert(list.begin(), std::move_iterator(waits.begin()), std::move_iterator(waits.end()));
-        }
-    }
-    waits.clear();
+    if (!waits.empty()) RunPass(waits, WaitsOf(phase), mutex_, [](const Wait& wait) { return wait.Test(); });
     spareWaits_ = std::move(waits);
 }
 

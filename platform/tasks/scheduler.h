@@ -26,22 +26,21 @@ public:
     ~Scheduler() { Shutdown(); }
 
     // For any thread.
+    /// The wait is the routine's whose step runs now on the main thread, or else the current layer's.
     Task<> AddWait(Phase phase, std::function<bool()> condition, CancellationToken token);
+    /// A job of the app's.
     void Post(std::function<void()> job);
+    /// A job that runs at the next step of its owner's layer, in that layer.
+    void Post(std::function<void()> job, detail::StepOwner owner);
     bool IsMainThread() const { return std::this_thread::get_id() == mainThread_; }
     WorkerPool& Workers() { return workers_; }
 
-    // For the frame loop. What is added during one of these calls waits for the next.
+    // For the frame loop: one pass over the list, in the order in which they came, that runs or tests each in its
+    // owner's layer and leaves those of a layer that does not run in this frame for a later one. What is added during
+    // a pass waits for the next.
     void RunPostedJobs();
-    /// Those of the selected lane.
     void TestWaits(Phase phase);
 
-    /// Waits belong to the lane that is selected when they are added, or to lane 0 when a thread other than the main
-    /// one adds them; each lane's are tested on their own. For the main thread.
-    static constexpr std::size_t kLanes = 2;
-    void SelectLane(std::size_t lane) { lane_ = lane; }
-    /// Moves the waits that a routine began to the lane of its layer now. For the main thread, between tests.
-    void FollowRoutines();
     /// Makes the waits added meanwhile on the main thread that routine's. For `RoutineRun`, around each step.
     RoutineRun* SwapRunningRoutine(RoutineRun* routine) { return std::exchange(runningRoutine_, routine); }
     RoutineRun* RunningRoutine() const { return runningRoutine_; }
@@ -54,23 +53,26 @@ private:
         std::weak_ptr<detail::TaskState> task;
         std::function<bool()> condition;
         CancellationToken token;
-        /// The routine whose step began it, if any.
-        std::weak_ptr<RoutineRun> routine;
+        detail::StepOwner owner;
 
         /// Returns whether the wait is over.
         bool Test() const;
     };
 
-    std::vector<Wait>& WaitsOf(std::size_t lane, Phase phase) { return waits_[lane][static_cast<std::size_t>(phase)]; }
+    struct Job {
+        std::function<void()> run;
+        detail::StepOwner owner;
+    };
+
+    std::vector<Wait>& WaitsOf(Phase phase) { return waits_[static_cast<std::size_t>(phase)]; }
 
     const std::thread::id mainThread_ = std::this_thread::get_id();
     std::mutex mutex_;
-    std::array<std::array<std::vector<Wait>, 2>, kLanes> waits_;
-    std::size_t lane_ = 0;
+    std::array<std::vector<Wait>, 2> waits_;
     RoutineRun* runningRoutine_ = nullptr;
-    std::vector<std::function<void()>> jobs_;
+    std::vector<Job> jobs_;
     // Emptied lists that the main thread keeps for their room.
-    std::vector<std::function<void()>> spareJobs_;
+    std::vector<Job> spareJobs_;
     std::vector<Wait> spareWaits_;
     WorkerPool workers_;
 };

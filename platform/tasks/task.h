@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/host/services.h"
 #include "platform/tasks/task_state.h"
 
 namespace platform {
@@ -18,6 +19,24 @@ namespace detail {
 
 /// The routine whose step runs now on the main thread, if any.
 std::weak_ptr<RoutineRun> RunningRoutine();
+/// The layer that a task that begins now keeps when it is no routine's: the current one on the main thread, and the
+/// app's elsewhere and outside a run.
+Layer LayerOfNewTask();
+
+/// Whose a wait, a task or a job for the main thread is, and so in which layer it runs: a routine's in that of the
+/// routine's component's node at each step, wherever the node moves, and in the app's once the routine has ended;
+/// any other in the layer that it was given when it began.
+struct StepOwner {
+    static StepOwner Of(std::weak_ptr<RoutineRun> routine) {
+        return {.routine = std::move(routine), .isRoutines = true};
+    }
+
+    Layer GetLayer() const;
+
+    std::weak_ptr<RoutineRun> routine;
+    bool isRoutines = false;
+    Layer layer = Layer::App;
+};
 /// Resumes the frame of a task that a step of that routine began as if it were one of its steps, in its layer now, so
 /// that the waits it begins there are the routine's too; or else as it is, for a routine that is gone or on another
 /// thread than the main one.
@@ -38,11 +57,17 @@ struct PromiseBase {
         return [routine = routine, frame] { ResumeForRoutine(routine, frame); };
     }
 
+    /// What the task is resumed by when it goes back to the main thread.
+    StepOwner Owner() const { return hasRoutine ? StepOwner::Of(routine) : StepOwner{.layer = layer}; }
+
     std::shared_ptr<TaskResult<T>> state = std::make_shared<TaskResult<T>>();
     std::exception_ptr error;
     TaskFrame frame;
     /// The routine whose step began the task, which its waits follow.
     std::weak_ptr<RoutineRun> routine = RunningRoutine();
+    bool hasRoutine = !routine.expired();
+    /// The layer in which it began, for a task that is no routine's.
+    Layer layer = LayerOfNewTask();
 };
 
 template <class T>

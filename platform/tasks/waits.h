@@ -35,10 +35,23 @@ bool IsMainThread();
 /// Runs `job` on the main thread early in the next frame. Any thread may call this.
 void PostToMainThread(std::function<void()> job);
 
-/// `co_await SwitchToMainThread()` in a task goes on on the main thread: at once when already there.
+namespace detail {
+/// Resumes the frame early in the next step of the owner's layer.
+void ResumeOnMainThread(std::coroutine_handle<> frame, StepOwner owner);
+}  // namespace detail
+
+/// `co_await SwitchToMainThread()` in a task goes on on the main thread: at once when already there, or else at the
+/// next step of the task's layer, as its waits would (services.h), so a screen's task goes on while the app is paused.
 struct SwitchToMainThread {
     bool await_ready() const { return IsMainThread(); }
-    void await_suspend(std::coroutine_handle<> frame) const;
+    template <class Promise>
+    void await_suspend(std::coroutine_handle<Promise> frame) const {
+        if constexpr (requires { frame.promise().Owner(); }) {
+            detail::ResumeOnMainThread(frame, frame.promise().Owner());
+        } else {
+            detail::ResumeOnMainThread(frame, {});
+        }
+    }
     void await_resume() const {}
 };
 

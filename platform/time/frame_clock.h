@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdint>
 
 namespace platform {
 
-/// Game time, which moves only from frame to frame. All times are seconds.
+/// Game time, which moves only from frame to frame, and only in the frames in which its layer runs; the run counts
+/// its frames once, in `FrameNumber`. All times are seconds.
 class FrameClock {
 public:
     /// A longer frame (a stall, a breakpoint) counts as this long in game time.
@@ -19,7 +19,6 @@ public:
     // Since the start of the run. Any thread may read these.
     double Now() const { return now_; }
     double UnscaledNow() const { return unscaledNow_; }
-    std::int64_t Frame() const { return frame_; }
 
     /// 0 stops game time, 1 is real time.
     float Scale() const { return scale_; }
@@ -35,7 +34,6 @@ public:
         unscaledDelta_ = static_cast<float>(seconds);
         now_ += scaled;
         unscaledNow_ += seconds;
-        ++frame_;
     }
 
 private:
@@ -43,7 +41,6 @@ private:
     float unscaledDelta_ = 0;
     std::atomic<double> now_ = 0;
     std::atomic<double> unscaledNow_ = 0;
-    std::atomic<std::int64_t> frame_ = 0;
     float scale_ = 1;
     int targetFrameRate_ = 60;
 };

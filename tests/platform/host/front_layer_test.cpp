@@ -497,5 +497,214 @@ TEST(FrontLayer, WhatTheAppMovesToAScreenHasOneStepInThatFrame) {
     EXPECT_EQ(pacer.updates, updates + 2) << "and goes on in front";
 }
 
+/// Counts the tests of a wait that never ends, and the steps of a routine at the end of each frame.
+struct Poller : Component {
+    static void Describe(TypeBuilder<Poller>& type) { type.Base<Component>(); }
+    void OnStart() override {
+        StartRoutine(Poll());
+        StartRoutine(StepAtEndOfFrames());
+    }
+    Routine Poll() {
+        co_await WaitUntil([this] { return ++tests < 0; });
+    }
+    Routine StepAtEndOfFrames() {
+        while (true) {
+            co_await WaitEndOfFrame();
+            ++endSteps;
+        }
+    }
+
+    int tests = 0;
+    int endSteps = 0;
+};
+
+/// Moves a node under another from a routine at the end of a frame, once.
+struct LateMover : Component {
+    static void Describe(TypeBuilder<LateMover>& type) { type.Base<Component>(); }
+    void OnStart() override { StartRoutine(MoveAtEndOfFrame()); }
+    Routine MoveAtEndOfFrame() {
+        while (!target) co_await WaitEndOfFrame();
+        target->SetParent(to);
+    }
+
+    Handle<Node> target;
+    Handle<Node> to;
+};
+
+TEST(FrontLayer, AWaitThatTheAppMovesToAScreenIsTestedOnceInThatFrame) {
+    for (const bool fromTheEndOfTheFrame : {false, true}) {
+        SCOPED_TRACE(fromTheEndOfTheFrame ? "moved by a routine at the end of the frame" : "moved in a late update");
+        test::Harness player;
+        Node& moving = Node::Create("Moving");
+        const auto& poller = moving.AddComponent<Poller>();
+        Node& movers = Node::Create("Movers");
+        auto& mover = movers.AddComponent<Mover>();
+        auto& lateMover = movers.AddComponent<LateMover>();
+        player.Step(2);
+
+        // In the frame that the app still has, it moves the node under the screen after its waits were tested.
+        Node& screen = InFrontLayer([]() -> Node& { return Node::Create("Screen"); });
+        if (fromTheEndOfTheFrame) {
+            lateMover.to = &screen;
+            lateMover.target = &moving;
+        } else {
+            mover.to = &screen;
+            mover.target = &moving;
+        }
+        const int tests = poller.tests;
+        const int endSteps = poller.endSteps;
+        player.Step();
+        ASSERT_EQ(moving.GetLayer(), Layer::Front);
+        EXPECT_EQ(poller.tests, tests + 1);
+        EXPECT_EQ(poller.endSteps, endSteps + 1);
+        player.Step();
+        EXPECT_EQ(poller.tests, tests + 2) << "and goes on in front";
+        EXPECT_EQ(poller.endSteps, endSteps + 2);
+    }
+}
+
+TEST(FrontLayer, AClipPlayedAgainJustAfterItsNodeMovesKeepsItsPace) {
+    test::Harness player;
+    Node& app = Node::Create("App");
+    auto& clip = Node::Create("Clip", &app).AddComponent<Clip>();
+    Node& screen = InFrontLayer([]() -> Node& { return Node::Create("Screen"); });
+    player.Step(2);
+    ASSERT_TRUE(player.IsPaused());
+
+    clip.GetNode().SetParent(&screen);
+    PerRun<MotionSystem>().Add(clip);
+    const double played = clip.played;
+    player.Step(60);
+    EXPECT_NEAR(clip.played - played, 1, 1e-4) << "a second in a second";
+}
+
+Task<> OnAWorker() {
+    co_await SwitchToWorker();
+}
+
+Task<> ToAWorkerAndBack(bool& isBack) {
+    co_await SwitchToWorker();
+    co_await SwitchToMainThread();
+    isBack = IsMainThread();
+}
+
+/// A screen's routine that has work done on a worker thread.
+struct Worker : Component {
+    static void Describe(TypeBuilder<Worker>& type) { type.Base<Component>(); }
+    void OnStart() override { StartRoutine(Work()); }
+    Routine Work() {
+        if (hopsBack) {
+            co_await ToAWorkerAndBack(isDone);
+        } else {
+            co_await OnAWorker();
+            isDone = IsMainThread();
+        }
+    }
+
+    bool hopsBack = false;
+    bool isDone = false;
+};
+
+TEST(FrontLayer, AScreenGoesOnWithWhatAWorkerDidForItWhileTheAppIsPaused) {
+    test::Harness player;
+    Node& screen = InFrontLayer([]() -> Node& { return Node::Create("Screen"); });
+    player.Step(2);
+    ASSERT_TRUE(player.IsPaused());
+
+    auto& awaits = screen.AddComponent<Worker>();
+    auto& hops = screen.AddComponent<Worker>();
+    hops.hopsBack = true;
+    bool isTaskBack = false;
+    {
+        const LayerScope front(Layer::Front);  // As the screen's own code, which is no routine's.
+        ToAWorkerAndBack(isTaskBack);
+    }
+    EXPECT_TRUE(player.WaitUntil([&] { return awaits.isDone; }, 1)) << "a routine that awaits a worker's task";
+    EXPECT_TRUE(player.WaitUntil([&] { return hops.isDone; }, 1)) << "a routine's task that hops back";
+    EXPECT_TRUE(player.WaitUntil([&] { return isTaskBack; }, 1)) << "a task of the screen's that hops back";
+    EXPECT_TRUE(player.IsPaused());
+}
+
+/// Counts its pauses and resumes, and fails when a resume comes without its pause.
+struct PauseListener : Component {
+    static void Describe(TypeBuilder<PauseListener>& type) { type.Base<Component>(); }
+    void OnAppPause(bool paused) override {
+        EXPECT_NE(paused, isPaused) << GetNode().Name() << " hears the same twice";
+        isPaused = paused;
+        ++(paused ? pauses : resumes);
+    }
+
+    bool isPaused = false;
+    int pauses = 0;
+    int resumes = 0;
+};
+
+TEST(FrontLayer, WhatChangesLayersWhileTheAppIsPausedHearsAPauseBeforeEachResume) {
+    test::Harness player;
+    Node& app = Node::Create("App");
+    auto& stays = Node::Create("Stays", &app).AddComponent<PauseListener>();
+    auto& leaves = Node::Create("Leaves", &app).AddComponent<PauseListener>();
+    Node& screen = InFrontLayer([]() -> Node& { return Node::Create("Screen"); });
+    auto& joins = Node::Create("Joins", &screen).AddComponent<PauseListener>();
+    player.Step(2);
+    ASSERT_TRUE(player.IsPaused());
+    ASSERT_EQ(leaves.pauses, 1);
+    ASSERT_EQ(joins.pauses, 0);
+
+    joins.GetNode().SetParent(&app);
+    leaves.GetNode().SetParent(&screen);
+    player.Step();
+    EXPECT_EQ(joins.pauses, 1) << "it joined the paused app";
+    EXPECT_EQ(leaves.resumes, 1) << "it left the paused app";
+
+    // Back and forth within one frame adds nothing.
+    joins.GetNode().SetParent(&screen);
+    joins.GetNode().SetParent(&app);
+    leaves.GetNode().SetParent(&app);
+    player.Step();
+    EXPECT_EQ(leaves.pauses, 2);
+
+    screen.Destroy();
+    player.Step();
+    ASSERT_FALSE(player.IsPaused());
+    for (const PauseListener* listener : {&stays, &leaves, &joins}) {
+        SCOPED_TRACE(listener->GetNode().Name());
+        EXPECT_FALSE(listener->isPaused);
+        EXPECT_EQ(listener->pauses, listener->resumes);
+    }
+}
+
+/// A screen's routine that begins a task of its own and does not await it.
+struct Starter : Component {
+    static void Describe(TypeBuilder<Starter>& type) { type.Base<Component>(); }
+    void OnStart() override { StartRoutine(Start()); }
+    Routine Start() {
+        Flag(1, *hasEnded);
+        co_await WaitSeconds(99);
+    }
+
+    bool* hasEnded = nullptr;
+};
+
+TEST(FrontLayer, WhatAScreensRoutineLeavesBehindWhenItEndsIsTheApps) {
+    test::Harness player;
+    Node& screen = InFrontLayer([]() -> Node& { return Node::Create("Screen"); });
+    bool hasEnded = false;
+    auto& starter = screen.AddComponent<Starter>();
+    starter.hasEnded = &hasEnded;
+    player.Wait(0.5);
+    starter.DestroyComponent();
+    player.Wait(2);
+    EXPECT_FALSE(hasEnded) << "with its routine gone the task waits with the paused app";
+
+    screen.Destroy();
+    player.Step();
+    ASSERT_FALSE(player.IsPaused());
+    player.Wait(0.4);
+    EXPECT_FALSE(hasEnded) << "the half second that it waited in front counts";
+    player.Wait(0.2);
+    EXPECT_TRUE(hasEnded);
+}
+
 }  // namespace
 }  // namespace platform

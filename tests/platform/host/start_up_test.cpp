@@ -54,7 +54,7 @@ TEST(StartUp, AMinimisedAppRunsNoFramesAndARestartStartsItAgain) {
     RequestMinimize();
     player.Step(5);
     EXPECT_TRUE(player.IsPaused());
-    EXPECT_EQ(Time().Frame(), 2);
+    EXPECT_EQ(FrameNumber(), 2);
 
     player.Restart();
     EXPECT_EQ(starts, 2);
