@@ -411,8 +411,8 @@ struct Seen {
 };
 
 /// Counts what its update sees.
-struct Poller : Component {
-    static void Describe(TypeBuilder<Poller>& type) { type.Base<Component>(); }
+struct InputPoller : Component {
+    static void Describe(TypeBuilder<InputPoller>& type) { type.Base<Component>(); }
     void OnUpdate() override {
         seen.pressed += Input().WasKeyPressed(input::KeyCode::Space) ? 1 : 0;
         seen.held += Input().IsKeyHeld(input::KeyCode::Space) ? 1 : 0;
@@ -425,7 +425,7 @@ struct Poller : Component {
 
 TEST(FrontLayer, PolledInputIsSeenOnlyInTheLayerThatTookIt) {
     test::Harness player;
-    const auto& app = Node::Create("App").AddComponent<Poller>();
+    const auto& app = Node::Create("App").AddComponent<InputPoller>();
     const auto deliver = [&](const auto& input) {
         const LayerScope scope(InputLayer(player.GetRuntime()));
         Input().Deliver(input);
@@ -437,7 +437,7 @@ TEST(FrontLayer, PolledInputIsSeenOnlyInTheLayerThatTookIt) {
 
     // The app's one more frame, with the press of a key and of the pointer that the screen took, and the release of
     // the key that the app held, which is the app's.
-    const auto& screen = *InFrontLayer([] { return &Node::Create("Screen").AddComponent<Poller>(); });
+    const auto& screen = *InFrontLayer([] { return &Node::Create("Screen").AddComponent<InputPoller>(); });
     deliver(space(false));
     deliver(space(true));
     deliver(input::Pointer{input::Pointer::Phase::Down, input::kMouseId, {10, 10}});
