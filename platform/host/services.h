@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -53,6 +54,17 @@ Layer CurrentLayer();
 /// Whether the layer steps in the frame that runs now, or in the next one between frames: the front layer always, the
 /// app unless it is paused.
 bool IsLayerRunning(Layer layer);
+
+/// The layers that step in the frame that runs now, read once for a pass over a list: the pause changes only between
+/// frames, and the items of a pass may be many.
+class RunningLayers {
+public:
+    RunningLayers() : runs_{IsLayerRunning(Layer::App), IsLayerRunning(Layer::Front)} {}
+    bool Has(Layer layer) const { return runs_[static_cast<std::size_t>(layer)]; }
+
+private:
+    std::array<bool, kLayerCount> runs_;
+};
 
 /// The frames of the run so far, the one that runs now among them. Any thread may ask.
 std::int64_t FrameNumber();

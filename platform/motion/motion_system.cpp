@@ -51,14 +51,13 @@ void MotionSystem::KillTweensOf(const Object& owner, bool complete) {
 }
 
 void MotionSystem::Advance() {
-    // The pause changes only between frames.
-    const std::array runs{IsLayerRunning(Layer::App), IsLayerRunning(Layer::Front)};
+    const RunningLayers runs;
     for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
         const std::shared_ptr<TweenState>& state = tweens_[i].state;
         if (state->nested) continue;
         // Asked at its turn: an earlier callback of this pass may have moved its owner's node.
         const Layer layer = LayerOf(state->owner.Get(), tweens_[i].node, tweens_[i].layer);
-        if (!runs[static_cast<std::size_t>(layer)]) continue;
+        if (!runs.Has(layer)) continue;
         TweenState& tween = *state;  // The list may grow meanwhile.
         StepInLayer(layer, [&] {
             try {
@@ -85,7 +84,7 @@ void MotionSystem::Advance() {
         IAnimated* const animated = animated_[i].animated;
         if (!animated) continue;
         const Layer layer = LayerOf(animated, animated_[i].node, animated_[i].layer);
-        if (!runs[static_cast<std::size_t>(layer)]) continue;
+        if (!runs.Has(layer)) continue;
         bool isBusy = true;
         StepInLayer(layer, [&] { console::RunGuarded([&] { isBusy = animated->AdvanceAnimation(Time().Delta()); }); });
         if (!isBusy) animated_[i].isAsleep = true;

@@ -1,7 +1,6 @@
 #include "platform/scene/scene.h"
 
 #include <algorithm>
-#include <array>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -79,13 +78,13 @@ void Scene::PutInFront(Node* root, std::uint64_t madeBefore) {
 }
 
 void Scene::StartNewComponents() {
-    const std::array runs{IsLayerRunning(Layer::App), IsLayerRunning(Layer::Front)};
+    const RunningLayers runs;
     std::vector<Handle<Component>> standing;
     while (!unstarted_.empty()) {
         for (const Handle<Component>& component : std::exchange(unstarted_, {})) {
             if (!component || !component->running_ || component->started_) continue;
             const Layer layer = component->GetNode().GetLayer();
-            if (!runs[static_cast<std::size_t>(layer)]) {
+            if (!runs.Has(layer)) {
                 standing.push_back(component);
                 continue;
             }
@@ -105,8 +104,7 @@ void Scene::LateUpdate() {
 }
 
 void Scene::CallRunning(std::vector<Component*>& components, void (Component::*hook)(), bool Component::* lacksHook) {
-    // The pause changes only between frames.
-    const std::array runs{IsLayerRunning(Layer::App), IsLayerRunning(Layer::Front)};
+    const RunningLayers runs;
     // By index, because hooks enable further components, which wait for the next pass.
     bool hasGaps = false;
     for (std::size_t i = 0, count = components.size(); i < count; ++i) {
@@ -114,7 +112,7 @@ void Scene::CallRunning(std::vector<Component*>& components, void (Component::*h
         if (!component.running_ || !component.started_) continue;
         // Asked at its turn: an earlier hook of this pass may have moved its node.
         const Layer layer = component.GetNode().GetLayer();
-        if (!runs[static_cast<std::size_t>(layer)]) continue;
+        if (!runs.Has(layer)) continue;
         StepInLayer(layer, [&] { console::RunGuarded([&] { (component.*hook)(); }); });
         if (component.*lacksHook) {
             components[i] = nullptr;

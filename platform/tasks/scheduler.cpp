@@ -1,6 +1,5 @@
 #include "platform/tasks/scheduler.h"
 
-#include <array>
 #include <iterator>
 #include <mutex>
 #include <utility>
@@ -15,13 +14,13 @@ namespace {
 /// the pass, of which there are mostly none; the done are freed once all have had their turn.
 template <class Item, class Step>
 void RunPass(std::vector<Item>& items, std::vector<Item>& list, std::mutex& mutex, Step step) {
-    const std::array runs{IsLayerRunning(Layer::App), IsLayerRunning(Layer::Front)};
+    const RunningLayers runs;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
         // Asked at its turn: an earlier step of the pass may have moved its routine's node.
         const Layer layer = items[i].owner.GetLayer();
         bool isDone = false;
-        if (runs[static_cast<std::size_t>(layer)]) StepInLayer(layer, [&] { isDone = step(items[i]); });
+        if (runs.Has(layer)) StepInLayer(layer, [&] { isDone = step(items[i]); });
         if (isDone) continue;
         if (kept != i) std::swap(items[kept], items[i]);
         ++kept;
