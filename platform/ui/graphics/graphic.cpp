@@ -17,21 +17,21 @@ REFLECT(Graphic) {
 }
 
 void Graphic::Draw(DrawList& list, const UiState& state) {
-    if ((color_ * state.tint).a <= 0) return;
-
-    quads_.clear();
-    BuildQuads(quads_, state.rect);
-    if (quads_.empty()) return;
+    // The material is looked for only when something shows.
+    if (!BuildShownQuads(state)) return;
     std::optional<Material> drawn;
     AddBuiltQuads(list, state, MaterialAt(state, drawn));
 }
 
 void Graphic::DrawQuads(DrawList& list, const UiState& state, const Material* material) {
-    if ((color_ * state.tint).a <= 0) return;
+    if (BuildShownQuads(state)) AddBuiltQuads(list, state, material);
+}
 
+bool Graphic::BuildShownQuads(const UiState& state) {
     quads_.clear();
+    if ((color_ * state.tint).a <= 0) return false;
     BuildQuads(quads_, state.rect);
-    AddBuiltQuads(list, state, material);
+    return !quads_.empty();
 }
 
 void Graphic::AddBuiltQuads(DrawList& list, const UiState& state, const Material* material) {

@@ -51,6 +51,8 @@ protected:
 private:
     std::string ShaderName() const;
     void SetShaderName(const std::string& name);
+    /// Fills the quad list by `BuildQuads` unless the graphic is wholly clear, and says whether anything is in it.
+    bool BuildShownQuads(const UiState& state);
     /// Those that `BuildQuads` gave, on the screen.
     void AddBuiltQuads(DrawList& list, const UiState& state, const Material* material);
 
