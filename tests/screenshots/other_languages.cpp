@@ -1,3 +1,5 @@
+#include "game/screens/hub/ui_controller.h"
+#include "game/services/player/player_manager.h"
 #include "tests/screenshots/every_screen.h"
 
 namespace test {
@@ -23,6 +25,20 @@ TEST_P(OtherLanguages, Result) {
     Wait(3);
     Tap("TapToSkip");
     Shoot("result", 3);
+}
+
+// The calendar's bar and the guide's picture of it, which run from the right in Hebrew.
+TEST_P(OtherLanguages, DailyMedals) {
+    for (const int day : {1, 2, 3, 5, 6, 8, 9, 10, 12, 15}) {
+        game::PlayerManager::Instance()->GetDaily().SetTodayScore(2025, 6, day, 100);
+    }
+    game::UIController::Instance()->ShowDaily(game::UDDaily{true, 0, true, {2025, 6, 15}});
+    Shoot("calendar", 4.5);  // Once the medal that was won has flown in.
+    PressBack();
+    game::UIController::Instance()->ShowDailyGuide();
+    Wait(0.5);
+    while (IsShown("NextButton")) Tap("NextButton");
+    Shoot("daily_guide_3");
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "game/services/localization/right_to_left_mirror.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/services/localization/i18n_manager.h"
 #include "platform/motion/animator.h"
 #include "platform/reflection/reflect.h"
 #include "platform/scene/node.h"
+#include "platform/ui/graphics/image.h"
 #include "platform/ui/graphics/text.h"
 #include "platform/ui/layout/grid_layout.h"
 #include "platform/ui/layout/linear_layout.h"
@@ -50,6 +52,7 @@ void MirrorAlignment(Node& node) {
 REFLECT(RightToLeftMirror) {
     type.Base<Component>();
     type.Field("flip", &RightToLeftMirror::flip_);
+    type.Field("sprite", &RightToLeftMirror::sprite_);
     // Goes along when a mirrored node is cloned, which takes the mirrored layout with it.
     type.Field("mirrored", &RightToLeftMirror::mirrored_);
 }
@@ -65,8 +68,14 @@ void RightToLeftMirror::Refresh() {
     Mirror();
 }
 
-void RightToLeftMirror::Mirror() const {
+void RightToLeftMirror::Mirror() {
     Node& node = GetNode();
+    Image* const image = sprite_ ? node.GetComponent<Image>() : nullptr;
+    if (image) {
+        // A swap, so that turning back shows the template's sprite again, and a clone of a mirrored node has both.
+        SpritePtr shown = image->GetSprite();
+        image->SetSprite(std::exchange(sprite_, std::move(shown)));
+    }
     if (flip_) {
         // About the middle of its rectangle, wherever its pivot lies, so that it stays where it was.
         const Vec3 scale = node.LocalScale();

@@ -1,5 +1,6 @@
 #include "game/services/themes/theme_manager.h"
 #include "platform/resources/resources.h"
+#include "platform/ui/graphics/image.h"
 #include "tests/game/screens/screen_test.h"
 
 namespace test {
@@ -97,6 +98,35 @@ TEST_F(WindowHub, TheGuideIsLeafedThroughAndReopensAtItsFirstPage) {
     EXPECT_EQ(TextOf("UIGuide/Heading"), "The goal");
     Back();
     EXPECT_EQ(closings, 1);
+}
+
+// Its bar runs from the right as the calendar's does, but with upright figures: another picture, not a turned one.
+TEST_F(WindowHub, TheDailyGuidesMedalsRunFromTheRightWhereTheLanguageDoes) {
+    Hub().ShowDailyGuide();
+    Wait(kWindowSeconds);
+    while (IsShown("NextButton")) Tap("NextButton");
+    const auto shown = [this] {
+        const Node& picture = Find("UIDailyGuide/Page3/Picture");
+        EXPECT_GT(picture.WorldScale().x, 0);
+        return Get<Image>("UIDailyGuide/Page3/Picture").GetSprite()->name;
+    };
+    EXPECT_EQ(shown(), "guide_daily_medals");
+    for (const char* language : {"Arabic", "Hebrew", "English", "Arabic"}) {
+        I18NManager::Instance()->SetLanguage(language);
+        Step(1);
+        const bool rightToLeft = std::string_view(language) != "English";
+        EXPECT_EQ(shown(), rightToLeft ? "guide_daily_medals_rtl" : "guide_daily_medals") << language;
+    }
+
+    // Opened again in Arabic, it shows the same picture, and after English the first again.
+    Click("DoneButton");
+    Hub().ShowDailyGuide();
+    Wait(kWindowSeconds);
+    while (IsShown("NextButton")) Tap("NextButton");
+    EXPECT_EQ(shown(), "guide_daily_medals_rtl");
+    I18NManager::Instance()->SetLanguage("English");
+    Step(1);
+    EXPECT_EQ(shown(), "guide_daily_medals");
 }
 
 TEST_F(WindowHub, TheMenuStartsGamesAndOffersOnlyWhatIsPossible) {
