@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/services/localization/i18n_manager.h"
 #include "platform/standins/consent/local_consent_service.h"
 #include "platform/templates/template.h"
 #include "sdk/ads/ad_max_m.h"
@@ -76,6 +77,16 @@ TEST(Sdk, BannerInTheGame) {
     player.Wait(1);
     player.Screenshot("sdk/banner_options");
     EXPECT_TRUE(player.IsShown("Banner"));
+
+    // The longest words for "Ad", and those that read from the right.
+    const std::pair<const char*, const char*> languages[] = {{"Dutch", "nl"},      {"Greek", "el"},
+                                                             {"Vietnamese", "vi"}, {"Ukrainian", "uk"},
+                                                             {"Hebrew", "he"},     {"Arabic", "ar"}};
+    for (const auto& [language, tag] : languages) {
+        game::I18NManager::Instance()->SetLanguage(language);
+        player.Wait(0.2);
+        player.Screenshot(std::string("sdk/banner_table_") + tag);
+    }
 }
 
 TEST(Sdk, Dialogs) {

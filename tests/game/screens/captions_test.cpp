@@ -70,5 +70,35 @@ TEST(Captions, FitTheirPlacesInEveryLanguageOnTheNarrowestScreen) {
     }
 }
 
+// The stand-in banner's picture has its cards at the left, where the headline begins, and its play button low on the
+// right: the badge that says "Ad" goes above that button, and the texts leave it room however long its word is.
+TEST(Captions, TheBannersBadgeKeepsClearOfTheCardsAndTheTextsInEveryLanguage) {
+    constexpr float kPictureWidth = 1440;
+    constexpr float kPlayButtonTop = 85;  // Below the picture's top edge, as house_banner.svg draws it.
+    GameHarness player;
+    player.WriteAsset("Text/default.csv",
+                      "key,comment,value\nadm_provider,,maxm=1\nad_opts,,mediation=1;banner_on=1\n"
+                      "maxm_ids,,maxm_b=banner\nbanner_opts,,maxm_b=1");
+    player.Restart();
+    player.Wait(1);
+    ASSERT_TRUE(player.IsShown("Banner"));
+
+    for (const Language& language : Languages()) {
+        I18NManager::Instance()->SetLanguage(std::string(language.name));
+        player.Step();
+        const Rect picture = player.Find("Banner/Picture").WorldBounds();
+        const Rect badge = player.Find("Banner/Picture/Tag").WorldBounds();
+        const float unit = picture.width / kPictureWidth;
+        EXPECT_TRUE(player.Get<Text>("Banner/Picture/Tag/Label").GetLayout().fits) << language.name;
+        EXPECT_TRUE(picture.Contains(badge.Min()) && picture.Contains(badge.Max())) << language.name;
+        EXPECT_GT(badge.Min().y, picture.Max().y - kPlayButtonTop * unit) << language.name;
+        for (const char* text : {"Banner/Picture/Headline", "Banner/Picture/Line"}) {
+            const Rect place = player.Find(text).WorldBounds();
+            EXPECT_FALSE(badge.Overlaps(place)) << language.name << ", " << text;
+            EXPECT_GT(badge.Min().x, place.Min().x) << language.name << ": the cards lie left of the texts";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace test
