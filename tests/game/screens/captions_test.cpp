@@ -74,7 +74,7 @@ TEST(Captions, FitTheirPlacesInEveryLanguageOnTheNarrowestScreen) {
 // right: the badge that says "Ad" goes above that button, and the texts leave it room however long its word is.
 TEST(Captions, TheBannersBadgeKeepsClearOfTheCardsAndTheTextsInEveryLanguage) {
     constexpr float kPictureWidth = 1440;
-    constexpr float kPlayButtonTop = 85;  // Below the picture's top edge, as house_banner.svg draws it.
+    constexpr float kPlayButtonTop = 89;  // Below the picture's top edge, as house_banner.svg draws it.
     GameHarness player;
     player.WriteAsset("Text/default.csv",
                       "key,comment,value\nadm_provider,,maxm=1\nad_opts,,mediation=1;banner_on=1\n"
@@ -93,6 +93,7 @@ TEST(Captions, TheBannersBadgeKeepsClearOfTheCardsAndTheTextsInEveryLanguage) {
         EXPECT_TRUE(picture.Contains(badge.Min()) && picture.Contains(badge.Max())) << language.name;
         EXPECT_GT(badge.Min().y, picture.Max().y - kPlayButtonTop * unit) << language.name;
         for (const char* text : {"Banner/Picture/Headline", "Banner/Picture/Line"}) {
+            EXPECT_TRUE(player.Get<Text>(text).GetLayout().fits) << language.name << ", " << text;
             const Rect place = player.Find(text).WorldBounds();
             EXPECT_FALSE(badge.Overlaps(place)) << language.name << ", " << text;
             EXPECT_GT(badge.Min().x, place.Min().x) << language.name << ": the cards lie left of the texts";
