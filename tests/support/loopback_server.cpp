@@ -23,6 +23,7 @@ struct Reply {
     std::string location;
     bool stalls = false;
     bool drops = false;
+    std::chrono::milliseconds trickle{0};
 };
 
 std::unique_ptr<httplib::Server> MakeSelfSignedServer() {
@@ -47,17 +48,27 @@ struct LoopbackServer::State {
         std::unique_lock lock(mutex);
         requests.push_back({request.method, request.path, {request.params.begin(), request.params.end()}});
 
-        const Reply reply = replies[request.path];
+        Reply reply = replies[request.path];
         if (reply.stalls) closing.wait(lock, [this] { return isClosing; });
         response.status = reply.status;
-        if (reply.drops) {
+        if (reply.trickle.count() > 0) {
+            const std::size_t size = reply.body.size();
+            response.set_content_provider(size, kContentType,
+                                          [this, reply](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                              std::unique_lock wait(mutex);
+                                              if (closing.wait_for(wait, reply.trickle, [this] { return isClosing; }))
+                                                  return false;
+                                              wait.unlock();
+                                              return sink.write(reply.body.data() + offset, 1);
+                                          });
+        } else if (reply.drops) {
             const auto sendAndDrop = [body = reply.body](std::size_t, std::size_t, httplib::DataSink& sink) {
                 sink.write(body.data(), body.size());
                 return false;
             };
             response.set_content_provider(reply.body.size() + 1, kContentType, sendAndDrop);
         } else {
-            response.set_content(reply.body, kContentType);
+            response.set_content(std::move(reply.body), kContentType);
         }
         if (!reply.location.empty()) response.set_header("Location", reply.location);
     }
@@ -123,6 +134,10 @@ void LoopbackServer::Truncate(const std::string& path, std::string beginning) {
 
 void LoopbackServer::Stall(const std::string& path) {
     state_->SetReply(path, {.stalls = true});
+}
+
+void LoopbackServer::Trickle(const std::string& path, std::string body, std::chrono::milliseconds interval) {
+    state_->SetReply(path, {.status = 200, .body = std::move(body), .trickle = interval});
 }
 
 std::vector<LoopbackServer::Request> LoopbackServer::Requests() const {
