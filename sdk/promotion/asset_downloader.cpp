@@ -80,6 +80,7 @@ void AssetDownloader::KeepOnly(const std::vector<std::string>& urls) {
         removed.files > 0) {
         kLog.Info("AssetDownloader removed {0} files, {1} bytes", removed.files, removed.bytes);
     }
+    cacheBytes_.reset();
 }
 
 Routine AssetDownloader::Run() {
@@ -96,11 +97,17 @@ Routine AssetDownloader::Run() {
 
         const HttpRequest request{.url = task.url, .transferLimit = transferLimit_, .largestBody = largestBody};
         const std::filesystem::path file = CacheFileOf(task.url);
+        const std::uintmax_t formerSize = task.isContent ? 0 : DownloadCache::SizeOf(task.hashKey);
         transferring_ = task.isContent ? std::string() : task.hashKey;
         const Task<HttpResponse> transfer =
             task.isContent ? SendWebRequest(request) : platform::DownloadFile(request, file);
         const HttpResponse response = co_await transfer;
         transferring_.clear();
+        // Unless `KeepOnly` has left the count to be made again meanwhile.
+        if (cacheBytes_ && !task.isContent && response.IsSuccess()) {
+            *cacheBytes_ -= std::min(*cacheBytes_, formerSize);
+            *cacheBytes_ += DownloadCache::SizeOf(task.hashKey);
+        }
 
         if (response.IsSuccess()) {
             OnReqFinishCallback(task.isContent ? DataAsText(response.body) : file.string());
@@ -113,12 +120,17 @@ Routine AssetDownloader::Run() {
     isRunning_ = false;
 }
 
-std::size_t AssetDownloader::LargestBodyOf(const DownloadTask& task) const {
+std::size_t AssetDownloader::LargestBodyOf(const DownloadTask& task) {
     if (task.isContent) return kLargestDownload;
-    const std::uintmax_t used = DownloadCache::BytesBesides(task.hashKey);
-    return used >= cacheLimit_
+    const std::uintmax_t others = CacheBytes() - std::min(CacheBytes(), DownloadCache::SizeOf(task.hashKey));
+    return others >= cacheLimit_
                ? 0
-               : static_cast<std::size_t>(std::min<std::uintmax_t>(kLargestDownload, cacheLimit_ - used));
+               : static_cast<std::size_t>(std::min<std::uintmax_t>(kLargestDownload, cacheLimit_ - others));
+}
+
+std::uintmax_t AssetDownloader::CacheBytes() {
+    if (!cacheBytes_) cacheBytes_ = DownloadCache::Bytes();
+    return *cacheBytes_;
 }
 
 void AssetDownloader::OnNoRoom() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,8 +78,10 @@ private:
     };
 
     Routine Run();
-    /// For a file, no more than the cache has room for; 0 when it has none.
-    std::size_t LargestBodyOf(const DownloadTask& task) const;
+    /// For a file, no more than the cache has room for beside the file it replaces; 0 when it has none.
+    std::size_t LargestBodyOf(const DownloadTask& task);
+    /// Counted once, and then kept up to date, so that a long queue does not look at the folder for each file.
+    std::uintmax_t CacheBytes();
     /// Drops the current task: it is not tried again.
     void OnNoRoom();
     void OnReqFinishCallback(const std::string& result);
@@ -90,6 +93,8 @@ private:
     bool isRunning_ = false;
     /// The key of the file being transferred, while one is.
     std::string transferring_;
+    /// What the cache holds, once counted.
+    std::optional<std::uintmax_t> cacheBytes_;
     std::chrono::milliseconds transferLimit_ = kTransferLimit;
     std::uintmax_t cacheLimit_ = kCacheLimit;
 };

@@ -52,12 +52,18 @@ std::string FileOf(std::string_view key) {
     return (Device().dataFolder / key).string();
 }
 
-std::uintmax_t BytesBesides(std::string_view key) {
+std::uintmax_t Bytes() {
     std::uintmax_t bytes = 0;
-    for (const Entry& entry : Entries()) {
-        if (entry.key != key) bytes += entry.size;
-    }
+    for (const Entry& entry : Entries()) bytes += entry.size;
     return bytes;
+}
+
+std::uintmax_t SizeOf(std::string_view key) {
+    std::error_code error;
+    const fs::path file = FileOf(key);
+    if (!fs::is_regular_file(fs::symlink_status(file, error))) return 0;
+    const std::uintmax_t size = fs::file_size(file, error);
+    return error ? 0 : size;
 }
 
 Removed KeepOnly(const std::vector<std::string>& keys, std::uintmax_t limit, std::string_view busy) {

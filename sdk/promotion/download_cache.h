@@ -13,8 +13,11 @@ namespace QK::DownloadCache {
 /// Where the file of that key is, or would be.
 std::string FileOf(std::string_view key);
 
-/// The bytes of all the files and drafts, but those of that key.
-std::uintmax_t BytesBesides(std::string_view key);
+/// The bytes of all the files and drafts. It looks at every name in the folder.
+std::uintmax_t Bytes();
+
+/// The bytes of the file of that key; 0 when there is none.
+std::uintmax_t SizeOf(std::string_view key);
 
 struct Removed {
     int files = 0;
