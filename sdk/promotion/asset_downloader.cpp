@@ -86,16 +86,21 @@ void AssetDownloader::KeepOnly(const std::vector<std::string>& urls) {
 Routine AssetDownloader::Run() {
     isRunning_ = true;
     while (!taskList_.empty()) {
-        const DownloadTask& task = taskList_.front();
+        DownloadTask& task = taskList_.front();
+        const std::chrono::milliseconds timeLeft = TimeLeftOf(task);
         const std::size_t largestBody = LargestBodyOf(task);
         // A file that does not fit now would not fit at a retry either.
         const bool isCramped = largestBody < kLargestDownload;
+        if (timeLeft <= std::chrono::milliseconds::zero()) {
+            OnNoTimeLeft();
+            continue;
+        }
         if (largestBody == 0) {
             OnNoRoom();
             continue;
         }
 
-        const HttpRequest request{.url = task.url, .transferLimit = transferLimit_, .largestBody = largestBody};
+        const HttpRequest request{.url = task.url, .transferLimit = timeLeft, .largestBody = largestBody};
         const std::filesystem::path file = CacheFileOf(task.url);
         const std::uintmax_t formerSize = task.isContent ? 0 : DownloadCache::SizeOf(task.hashKey);
         transferring_ = task.isContent ? std::string() : task.hashKey;
@@ -131,6 +136,17 @@ std::size_t AssetDownloader::LargestBodyOf(const DownloadTask& task) {
 std::uintmax_t AssetDownloader::CacheBytes() {
     if (!cacheBytes_) cacheBytes_ = DownloadCache::Bytes();
     return *cacheBytes_;
+}
+
+std::chrono::milliseconds AssetDownloader::TimeLeftOf(DownloadTask& task) const {
+    const auto now = std::chrono::steady_clock::now();
+    if (!task.deadline) task.deadline = now + transferLimit_;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(*task.deadline - now);
+}
+
+void AssetDownloader::OnNoTimeLeft() {
+    kLog.Warning("AssetDownloader: no time left for {0}", taskList_.front().url);
+    RemoveCurrentTask();
 }
 
 void AssetDownloader::OnNoRoom() {

@@ -21,8 +21,8 @@ namespace QK {
 /// `retry` is the number of further transfers after a failure. When they fail too, no callback is called.
 ///
 /// Files are kept within `kCacheLimit` together: one that would pass it is not taken, and is not tried again, while
-/// text is never stored. Every transfer ends by `kTransferLimit`, however steadily it trickles, so that the queue
-/// goes on; one that ends so leaves no file.
+/// text is never stored. Each download, its retries included, ends `kTransferLimit` after it began, however steadily
+/// it trickles, so that the queue goes on; one that ends so leaves no file.
 class AssetDownloader final : public Singleton<AssetDownloader> {
 public:
     using TextCallback = std::function<void(const std::string&)>;
@@ -75,6 +75,8 @@ private:
         bool disableCache = false;
         std::string hashKey;
         std::vector<TextCallback> callbacks;
+        /// Set by the first transfer; the retries share what it leaves.
+        std::optional<std::chrono::steady_clock::time_point> deadline;
     };
 
     Routine Run();
@@ -82,8 +84,11 @@ private:
     std::size_t LargestBodyOf(const DownloadTask& task);
     /// Counted once, and then kept up to date, so that a long queue does not look at the folder for each file.
     std::uintmax_t CacheBytes();
-    /// Drops the current task: it is not tried again.
+    /// What the task has left of its limit; set going by the first call.
+    std::chrono::milliseconds TimeLeftOf(DownloadTask& task) const;
+    /// Drop the current task: it would fare no better at a retry.
     void OnNoRoom();
+    void OnNoTimeLeft();
     void OnReqFinishCallback(const std::string& result);
     void OnReqErrorCallback(std::string_view error);
     DownloadTask RemoveCurrentTask();

@@ -126,11 +126,13 @@ TEST_F(SelfPromotion, APictureThatTricklesInEndsAtTheTransferLimitAndTheNextGoes
     LaunchWith(Promotion(server));
     ASSERT_TRUE(WaitUntil([] { return SelfAd::Instance()->InterstitialReady(true); }));
 
-    EXPECT_THAT(RequestedPaths(), ElementsAre("/campaigns.json", "/crowns.png", "/classic.png", "/crowns.jpg",
-                                              "/crowns.jpg", "/classic.jpg"));
+    EXPECT_THAT(RequestedPaths(),
+                ElementsAre("/campaigns.json", "/crowns.png", "/classic.png", "/crowns.jpg", "/classic.jpg"))
+        << "its retry has no time left";
     EXPECT_THAT(ReadyCampaigns(), ElementsAre("org.example.classic"));
     EXPECT_THAT(FilesOf("/crowns.jpg"), IsEmpty()) << "nothing of the cut transfer is left to show";
-    EXPECT_EQ(CountLogged("The transfer takes too long"), 2);
+    EXPECT_EQ(CountLogged("The transfer takes too long"), 1);
+    EXPECT_EQ(CountLogged("no time left for " + server.Url("/crowns.jpg")), 1);
 }
 
 TEST_F(SelfPromotion, TheCacheKeepsWhatTheCampaignsWantFirstWithinItsLimitAcrossRuns) {
