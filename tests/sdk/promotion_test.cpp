@@ -137,7 +137,9 @@ TEST_F(SelfPromotion, APictureThatTricklesInEndsAtTheTransferLimitAndTheNextGoes
 
 TEST_F(SelfPromotion, TheCacheKeepsWhatTheCampaignsWantFirstWithinItsLimitAcrossRuns) {
     // Forty campaigns of one 15 MB picture each, told apart by their query, and a small one after them.
-    server.Serve("/big.jpg", std::string(15'000'000, 'p'));
+    std::string picture;
+    picture.resize(15'000'000, 'p');
+    server.Serve("/big.jpg", std::move(picture));
     const auto serveCampaigns = [this](std::vector<int> bigOnes, bool withSmall) {
         std::string apps;
         for (const int n : bigOnes) apps += fmt::format(R"({{"id": "app{0}", "portrait_pic": ["big.jpg?n={0}"]}},)", n);

@@ -48,19 +48,18 @@ struct LoopbackServer::State {
         std::unique_lock lock(mutex);
         requests.push_back({request.method, request.path, {request.params.begin(), request.params.end()}});
 
-        Reply reply = replies[request.path];
+        const Reply reply = replies[request.path];
         if (reply.stalls) closing.wait(lock, [this] { return isClosing; });
         response.status = reply.status;
         if (reply.trickle.count() > 0) {
-            const std::size_t size = reply.body.size();
-            response.set_content_provider(size, kContentType,
-                                          [this, reply](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                                              std::unique_lock wait(mutex);
-                                              if (closing.wait_for(wait, reply.trickle, [this] { return isClosing; }))
-                                                  return false;
-                                              wait.unlock();
-                                              return sink.write(reply.body.data() + offset, 1);
-                                          });
+            const auto sendSlowly = [this, body = reply.body, interval = reply.trickle](std::size_t offset, std::size_t,
+                                                                                        httplib::DataSink& sink) {
+                std::unique_lock wait(mutex);
+                if (closing.wait_for(wait, interval, [this] { return isClosing; })) return false;
+                wait.unlock();
+                return sink.write(body.data() + offset, 1);
+            };
+            response.set_content_provider(reply.body.size(), kContentType, sendSlowly);
         } else if (reply.drops) {
             const auto sendAndDrop = [body = reply.body](std::size_t, std::size_t, httplib::DataSink& sink) {
                 sink.write(body.data(), body.size());
@@ -68,7 +67,7 @@ struct LoopbackServer::State {
             };
             response.set_content_provider(reply.body.size() + 1, kContentType, sendAndDrop);
         } else {
-            response.set_content(std::move(reply.body), kContentType);
+            response.set_content(reply.body, kContentType);
         }
         if (!reply.location.empty()) response.set_header("Location", reply.location);
     }
