@@ -76,7 +76,7 @@ void AssetDownloader::KeepOnly(const std::vector<std::string>& urls) {
     std::vector<std::string> keys;
     keys.reserve(urls.size());
     for (const std::string& url : urls) keys.push_back(AdUtils::Md5Sum(url));
-    if (const DownloadCache::Removed removed = DownloadCache::KeepOnly(keys, cacheLimit_, transferring_);
+    if (const DownloadCache::Removed removed = DownloadCache::KeepOnly(keys, kCacheLimit, transferring_);
         removed.files > 0) {
         kLog.Info("AssetDownloader removed {0} files, {1} bytes", removed.files, removed.bytes);
     }
@@ -128,9 +128,9 @@ Routine AssetDownloader::Run() {
 std::size_t AssetDownloader::LargestBodyOf(const DownloadTask& task) {
     if (task.isContent) return kLargestDownload;
     const std::uintmax_t others = CacheBytes() - std::min(CacheBytes(), DownloadCache::SizeOf(task.hashKey));
-    return others >= cacheLimit_
+    return others >= kCacheLimit
                ? 0
-               : static_cast<std::size_t>(std::min<std::uintmax_t>(kLargestDownload, cacheLimit_ - others));
+               : static_cast<std::size_t>(std::min<std::uintmax_t>(kLargestDownload, kCacheLimit - others));
 }
 
 std::uintmax_t AssetDownloader::CacheBytes() {

@@ -61,9 +61,8 @@ public:
     /// asking for any of it: a file in use by then would be lost. A transfer under way keeps its file.
     void KeepOnly(const std::vector<std::string>& urls);
 
-    /// For tests, which cannot wait minutes or fill a disk. They apply from the next transfer on.
+    /// For tests, which cannot wait minutes. It applies from the next download on.
     void SetTransferLimit(std::chrono::milliseconds limit) { transferLimit_ = limit; }
-    void SetCacheLimit(std::uintmax_t bytes) { cacheLimit_ = bytes; }
 
 private:
     struct DownloadTask {
@@ -101,7 +100,6 @@ private:
     /// What the cache holds, once counted.
     std::optional<std::uintmax_t> cacheBytes_;
     std::chrono::milliseconds transferLimit_ = kTransferLimit;
-    std::uintmax_t cacheLimit_ = kCacheLimit;
 };
 
 }  // namespace QK
