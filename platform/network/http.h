@@ -25,6 +25,11 @@ struct HttpRequest {
     /// The request fails when nothing has arrived for this long.
     std::chrono::milliseconds timeout = std::chrono::seconds(30);
 
+    /// The request fails when the whole of it takes longer than this, however steadily the bytes come. Without it, a
+    /// server that sends a byte now and then holds the request for as long as it likes.
+    std::optional<std::chrono::milliseconds> transferLimit;
+
+    /// A larger body fails the request: at once when the server announces its length, or else when it gets there.
     std::size_t largestBody = 256U << 20U;
 
     /// Called on the thread that transfers. The total is 0 while it is unknown.

@@ -54,6 +54,7 @@ public:
         Set(CURLOPT_ACCEPT_ENCODING, "");
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_QUICK_EXIT, 1L);  // Do not wait for a name lookup that is no longer wanted.
+        Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.largestBody));
         Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         Set(CURLOPT_WRITEDATA, this);
         if (request.form) Set(CURLOPT_COPYPOSTFIELDS, Encode(*request.form).c_str());
@@ -72,7 +73,11 @@ public:
 
             if (const CURLMsg* const done = curl_multi_info_read(multi_.get(), &count))
                 return Finish(done->data.result);
-            if (Stopwatch::now() - lastProgress_ > request_.timeout) return Failure("Request timeout");
+            const Stopwatch::time_point now = Stopwatch::now();
+            if (now - lastProgress_ > request_.timeout) return Failure("Request timeout");
+            if (request_.transferLimit && now - started_ > *request_.transferLimit) {
+                return Failure("The transfer takes too long");
+            }
             curl_multi_poll(multi_.get(), nullptr, 0, kPollMilliseconds, nullptr);
         }
         return Failure("Request aborted");
@@ -104,7 +109,9 @@ private:
     }
 
     HttpResponse Finish(CURLcode code) {
-        if (code == CURLE_WRITE_ERROR) return Failure("The body is too large", HttpOutcome::DataError);
+        if (code == CURLE_WRITE_ERROR || code == CURLE_FILESIZE_EXCEEDED) {
+            return Failure("The body is too large", HttpOutcome::DataError);
+        }
         if (code == CURLE_BAD_CONTENT_ENCODING) return Failure(curl_easy_strerror(code), HttpOutcome::DataError);
         if (code != CURLE_OK) return Failure(curl_easy_strerror(code));
 
@@ -121,7 +128,8 @@ private:
     const CResource<CURLM, curl_multi_cleanup> multi_{curl_multi_init()};
     const CResource<CURL, curl_easy_cleanup> easy_{curl_easy_init()};
     std::string body_;
-    Stopwatch::time_point lastProgress_ = Stopwatch::now();
+    const Stopwatch::time_point started_ = Stopwatch::now();
+    Stopwatch::time_point lastProgress_ = started_;
 };
 
 }  // namespace

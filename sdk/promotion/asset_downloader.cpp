@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "platform/base/console.h"
-#include "platform/host/device.h"
 #include "platform/network/web_request.h"
 #include "platform/text/utf8.h"
 #include "sdk/base/ad_utils.h"
 #include "sdk/base/qk_log.h"
+#include "sdk/promotion/download_cache.h"
 
 namespace QK {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 constexpr std::size_t kLargestDownload = 16U << 20U;
 
 std::filesystem::path CacheFileOf(std::string_view url) {
-    return Device().dataFolder / AdUtils::Md5Sum(url);
+    return DownloadCache::FileOf(AdUtils::Md5Sum(url));
 }
 
 }  // namespace
@@ -72,22 +72,86 @@ void AssetDownloader::Download(bool isContent, std::string url, float delay, int
     if (!isRunning_) StartRoutine(Run());
 }
 
+void AssetDownloader::KeepOnly(const std::vector<std::string>& urls) {
+    std::vector<std::string> keys;
+    keys.reserve(urls.size());
+    for (const std::string& url : urls) keys.push_back(AdUtils::Md5Sum(url));
+    if (const DownloadCache::Removed removed = DownloadCache::KeepOnly(keys, kCacheLimit, transferring_);
+        removed.files > 0) {
+        kLog.Info("AssetDownloader removed {0} files, {1} bytes", removed.files, removed.bytes);
+    }
+    cacheBytes_.reset();
+}
+
 Routine AssetDownloader::Run() {
     isRunning_ = true;
     while (!taskList_.empty()) {
-        const DownloadTask& task = taskList_.front();
-        const HttpRequest request{.url = task.url, .largestBody = kLargestDownload};
+        DownloadTask& task = taskList_.front();
+        const std::chrono::milliseconds timeLeft = TimeLeftOf(task);
+        const std::size_t largestBody = LargestBodyOf(task);
+        // A file that does not fit now would not fit at a retry either.
+        const bool isCramped = largestBody < kLargestDownload;
+        if (timeLeft <= std::chrono::milliseconds::zero()) {
+            OnNoTimeLeft();
+            continue;
+        }
+        if (largestBody == 0) {
+            OnNoRoom();
+            continue;
+        }
+
+        const HttpRequest request{.url = task.url, .transferLimit = timeLeft, .largestBody = largestBody};
         const std::filesystem::path file = CacheFileOf(task.url);
+        const std::uintmax_t formerSize = task.isContent ? 0 : DownloadCache::SizeOf(task.hashKey);
+        transferring_ = task.isContent ? std::string() : task.hashKey;
         const Task<HttpResponse> transfer =
             task.isContent ? SendWebRequest(request) : platform::DownloadFile(request, file);
+        const HttpResponse response = co_await transfer;
+        transferring_.clear();
+        // Unless `KeepOnly` has left the count to be made again meanwhile.
+        if (cacheBytes_ && !task.isContent && response.IsSuccess()) {
+            *cacheBytes_ -= std::min(*cacheBytes_, formerSize);
+            *cacheBytes_ += DownloadCache::SizeOf(task.hashKey);
+        }
 
-        if (const HttpResponse response = co_await transfer; response.IsSuccess()) {
+        if (response.IsSuccess()) {
             OnReqFinishCallback(task.isContent ? DataAsText(response.body) : file.string());
+        } else if (isCramped && response.outcome == HttpOutcome::DataError) {
+            OnNoRoom();
         } else {
             OnReqErrorCallback(response.error);
         }
     }
     isRunning_ = false;
+}
+
+std::size_t AssetDownloader::LargestBodyOf(const DownloadTask& task) {
+    if (task.isContent) return kLargestDownload;
+    const std::uintmax_t others = CacheBytes() - std::min(CacheBytes(), DownloadCache::SizeOf(task.hashKey));
+    return others >= kCacheLimit
+               ? 0
+               : static_cast<std::size_t>(std::min<std::uintmax_t>(kLargestDownload, kCacheLimit - others));
+}
+
+std::uintmax_t AssetDownloader::CacheBytes() {
+    if (!cacheBytes_) cacheBytes_ = DownloadCache::Bytes();
+    return *cacheBytes_;
+}
+
+std::chrono::milliseconds AssetDownloader::TimeLeftOf(DownloadTask& task) const {
+    const auto now = std::chrono::steady_clock::now();
+    if (!task.deadline) task.deadline = now + transferLimit_;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(*task.deadline - now);
+}
+
+void AssetDownloader::OnNoTimeLeft() {
+    kLog.Warning("AssetDownloader: no time left for {0}", taskList_.front().url);
+    RemoveCurrentTask();
+}
+
+void AssetDownloader::OnNoRoom() {
+    kLog.Warning("AssetDownloader: no room in the cache for {0}", taskList_.front().url);
+    RemoveCurrentTask();
 }
 
 void AssetDownloader::OnReqFinishCallback(const std::string& result) {

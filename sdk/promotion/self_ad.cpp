@@ -5,6 +5,7 @@
 
 #include "platform/host/device.h"
 #include "platform/tasks/waits.h"
+#include "sdk/base/package_installed_utils.h"
 #include "sdk/base/qk_log.h"
 #include "sdk/promotion/asset_downloader.h"
 #include "sdk/startup/qk_sdk_settings.h"
@@ -41,9 +42,29 @@ void SelfAd::Init(std::string confUrl, std::string iconUrl, std::string picUrl) 
     AssetDownloader::Instance()->DownloadContent(mConfUrl_, 0, kRetries, onArrival);
 }
 
+std::vector<std::string> SelfAd::PictureUrls(const CampaignFile& file) const {
+    std::vector<std::string> urls;
+    const auto add = [&](std::string_view folderUrl, const std::vector<std::string>& entries) {
+        for (const std::string& entry : entries) {
+            const std::shared_ptr<SelfAdAsset> asset = SelfAdAsset::FromEntry(folderUrl, entry);
+            if (asset->id != Device().appId) urls.push_back(asset->assetUrl);
+        }
+    };
+    add(mIconUrl_, file.icons);
+    for (const CampaignFile::App& app : file.apps) {
+        if (app.id == Device().appId || PackageInstalledUtils::IsInstalled(app.id)) continue;
+        add(mPicUrl_, app.portraitPictures);
+        add(mPicUrl_, app.landscapePictures);
+    }
+    return urls;
+}
+
 Routine SelfAd::OnFetchConfig(std::string content) {
     const std::optional<CampaignFile> file = CampaignFile::Parse(content);
     if (!file) co_return;
+    // In the order that they are fetched below, so that the cache keeps the first when it cannot keep all. No
+    // campaign of this run exists yet, so none is showing a file that this removes.
+    AssetDownloader::Instance()->KeepOnly(PictureUrls(*file));
 
     std::map<std::string, SelfAdCampaign::AssetList> iconsById;
     for (const std::string& entry : file->icons) {

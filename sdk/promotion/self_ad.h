@@ -27,6 +27,8 @@ public:
     CampaignPtr TryGetAdCampaign(std::string_view id, bool isPortrait) const;
 
 private:
+    /// Of every icon and picture that the campaigns will fetch, in the order they will.
+    std::vector<std::string> PictureUrls(const CampaignFile& file) const;
     Routine OnFetchConfig(std::string content);
 
     std::vector<CampaignPtr> selfAdUnitList_;

@@ -1,3 +1,6 @@
+#include <numeric>
+
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/resources/files.h"
@@ -31,6 +34,35 @@ protected:
     void Download(const std::string& path, int retry) {
         Downloader().DownloadFile(server.Url(path), 0, retry,
                                   [this](const std::string& file) { files.push_back(file); });
+    }
+
+    long CountRequests(std::string_view path) const { return std::ranges::count(RequestedPaths(), path); }
+
+    /// What the folder holds, cached or not.
+    static std::uintmax_t DataBytes() {
+        std::uintmax_t bytes = 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(Device().dataFolder)) {
+            if (entry.is_regular_file()) bytes += entry.file_size();
+        }
+        return bytes;
+    }
+
+    /// The names in the data folder that begin with the key of that address.
+    std::vector<std::string> FilesOf(const std::string& path) const {
+        const std::string key = Utils::Md5Sum(server.Url(path));
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(Device().dataFolder)) {
+            if (const std::string name = entry.path().filename().string(); name.starts_with(key)) names.push_back(name);
+        }
+        return names;
+    }
+
+    static std::vector<std::string> ReadyCampaigns() {
+        std::vector<std::string> ids;
+        for (const CampaignPtr& campaign : SelfAd::Instance()->GetAllAds()) {
+            if (campaign->IsPortraitLoaded()) ids.push_back(campaign->id);
+        }
+        return ids;
     }
 
     test::LoopbackServer server;
@@ -86,6 +118,83 @@ TEST_F(SelfPromotion, NeitherAFailedWriteNorADroppedConnectionCountsAsCachedOrSt
     EXPECT_FALSE(AssetDownloader::IsAssetCached(server.Url("/crowns.png")));
     EXPECT_FALSE(AssetDownloader::IsAssetCached(server.Url("/classic.png")));
     EXPECT_EQ(CountLogged("AssetDownloader: "), 2);
+}
+
+TEST_F(SelfPromotion, APictureThatTricklesInEndsAtTheTransferLimitAndTheNextGoesOn) {
+    server.Trickle("/crowns.jpg", std::string(100'000, 'x'), std::chrono::milliseconds(20));
+    Downloader().SetTransferLimit(std::chrono::milliseconds(500));
+    LaunchWith(Promotion(server));
+    ASSERT_TRUE(WaitUntil([] { return SelfAd::Instance()->InterstitialReady(true); }));
+
+    EXPECT_THAT(RequestedPaths(),
+                ElementsAre("/campaigns.json", "/crowns.png", "/classic.png", "/crowns.jpg", "/classic.jpg"))
+        << "its retry has no time left";
+    EXPECT_THAT(ReadyCampaigns(), ElementsAre("org.example.classic"));
+    EXPECT_THAT(FilesOf("/crowns.jpg"), IsEmpty()) << "nothing of the cut transfer is left to show";
+    EXPECT_EQ(CountLogged("The transfer takes too long"), 1);
+    EXPECT_EQ(CountLogged("no time left for " + server.Url("/crowns.jpg")), 1);
+}
+
+TEST_F(SelfPromotion, TheCacheKeepsWhatTheCampaignsWantFirstWithinItsLimitAcrossRuns) {
+    // Forty campaigns of one 15 MB picture each, told apart by their query, and a small one after them.
+    std::string picture;
+    picture.resize(15'000'000, 'p');
+    server.Serve("/big.jpg", std::move(picture));
+    const auto serveCampaigns = [this](std::vector<int> bigOnes, bool withSmall) {
+        std::string apps;
+        for (const int n : bigOnes) apps += fmt::format(R"({{"id": "app{0}", "portrait_pic": ["big.jpg?n={0}"]}},)", n);
+        if (withSmall) apps += R"({"id": "small", "portrait_pic": ["crowns.jpg"]},)";
+        apps.pop_back();
+        server.Serve("/campaigns.json", R"({"app": [)" + apps + "]}");
+    };
+    const auto waitForQueue = [this](long bigRequests, const std::string& lastPath) {
+        return WaitUntil(
+            [&] {
+                return CountRequests("/big.jpg") == bigRequests &&
+                       !Downloader().IsTaskExisted(Utils::Md5Sum(server.Url(lastPath)));
+            },
+            60);
+    };
+    std::vector<int> all(40);
+    std::iota(all.begin(), all.end(), 0);
+    serveCampaigns(all, true);
+    LaunchWith(Promotion(server));
+    ASSERT_TRUE(waitForQueue(40, "/crowns.jpg"));
+    EXPECT_THAT(ReadyCampaigns(), ElementsAre("app0", "app1", "app2", "small")) << "the rest did not fit";
+    EXPECT_LE(DataBytes(), AssetDownloader::kCacheLimit);
+    EXPECT_EQ(CountLogged("no room in the cache"), 37) << "and were not tried again";
+
+    // Without a campaign file nothing is removed, and what the last run left still counts.
+    Restart();
+    server.Serve("/campaigns.json", "gone", 404);
+    LaunchWith(Promotion(server));
+    Download("/big.jpg?n=extra", 1);
+    ASSERT_TRUE(waitForQueue(41, "/big.jpg?n=extra"));
+    EXPECT_THAT(files, IsEmpty());
+    EXPECT_LE(DataBytes(), AssetDownloader::kCacheLimit);
+
+    // A campaign that stays keeps its picture wherever it now is in the list; those that have gone lose theirs, as
+    // does the draft of a write that a crash cut short. Other files of the folder stay.
+    const std::filesystem::path folder = Device().dataFolder;
+    ASSERT_TRUE(WriteFileAtomically(folder / (Utils::Md5Sum("earlier") + ".Ab3dEf"), "half"));
+    ASSERT_TRUE(WriteFileAtomically(folder / "notes.txt", "mine"));
+    std::filesystem::create_directories(folder / Utils::Md5Sum("a folder"));
+    Restart();
+    std::vector<int> later(20);
+    std::iota(later.begin(), later.end(), 20);
+    later.push_back(1);
+    serveCampaigns(later, false);
+    LaunchWith(Promotion(server));
+    ASSERT_TRUE(waitForQueue(41 + 20, "/big.jpg?n=39"));
+    EXPECT_THAT(ReadyCampaigns(), ElementsAre("app20", "app21", "app1"));
+    for (const char* const gone : {"/big.jpg?n=0", "/big.jpg?n=2", "/crowns.jpg"}) {
+        EXPECT_THAT(FilesOf(gone), IsEmpty()) << gone;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / (Utils::Md5Sum("earlier") + ".Ab3dEf")));
+    EXPECT_EQ(ReadFile(folder / "notes.txt"), "mine");
+    EXPECT_TRUE(std::filesystem::is_directory(folder / Utils::Md5Sum("a folder")));
+    EXPECT_TRUE(std::filesystem::exists(folder / "prefs.db"));
+    EXPECT_LE(DataBytes(), AssetDownloader::kCacheLimit);
 }
 
 TEST_F(SelfPromotion, ABadCampaignFileIsLoggedAndLeavesNoCampaigns) {

@@ -23,6 +23,7 @@ struct Reply {
     std::string location;
     bool stalls = false;
     bool drops = false;
+    std::chrono::milliseconds trickle{0};
 };
 
 std::unique_ptr<httplib::Server> MakeSelfSignedServer() {
@@ -50,7 +51,16 @@ struct LoopbackServer::State {
         const Reply reply = replies[request.path];
         if (reply.stalls) closing.wait(lock, [this] { return isClosing; });
         response.status = reply.status;
-        if (reply.drops) {
+        if (reply.trickle.count() > 0) {
+            const auto sendSlowly = [this, body = reply.body, interval = reply.trickle](std::size_t offset, std::size_t,
+                                                                                        httplib::DataSink& sink) {
+                std::unique_lock wait(mutex);
+                if (closing.wait_for(wait, interval, [this] { return isClosing; })) return false;
+                wait.unlock();
+                return sink.write(body.data() + offset, 1);
+            };
+            response.set_content_provider(reply.body.size(), kContentType, sendSlowly);
+        } else if (reply.drops) {
             const auto sendAndDrop = [body = reply.body](std::size_t, std::size_t, httplib::DataSink& sink) {
                 sink.write(body.data(), body.size());
                 return false;
@@ -123,6 +133,10 @@ void LoopbackServer::Truncate(const std::string& path, std::string beginning) {
 
 void LoopbackServer::Stall(const std::string& path) {
     state_->SetReply(path, {.stalls = true});
+}
+
+void LoopbackServer::Trickle(const std::string& path, std::string body, std::chrono::milliseconds interval) {
+    state_->SetReply(path, {.status = 200, .body = std::move(body), .trickle = interval});
 }
 
 std::vector<LoopbackServer::Request> LoopbackServer::Requests() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,6 +35,9 @@ public:
 
     /// The path is not answered while the server lives.
     void Stall(const std::string& path);
+
+    /// The answer announces the whole body and then sends it one byte each `interval`, for as long as the server lives.
+    void Trickle(const std::string& path, std::string body, std::chrono::milliseconds interval);
 
     /// In order of arrival.
     std::vector<Request> Requests() const;

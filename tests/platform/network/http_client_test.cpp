@@ -43,10 +43,13 @@ TEST_F(HttpClientTest, TellsFailuresApart) {
     server_.Serve("/large", "12345");
     server_.Stall("/stall");
     server_.Redirect("/loop", "/loop");
+    server_.Trickle("/trickle", std::string(10'000, 'x'), std::chrono::milliseconds(10));
     const std::vector<std::pair<HttpRequest, HttpOutcome>> cases = {
         {{.url = server_.Url("/absent")}, HttpOutcome::ProtocolError},
         {{.url = server_.Url("/large"), .largestBody = 4}, HttpOutcome::DataError},
         {{.url = server_.Url("/stall"), .timeout = std::chrono::milliseconds(50)}, HttpOutcome::ConnectionError},
+        {{.url = server_.Url("/trickle"), .transferLimit = std::chrono::milliseconds(100)},
+         HttpOutcome::ConnectionError},
         {{.url = server_.Url("/loop")}, HttpOutcome::ConnectionError},
         {{.url = "http://127.0.0.1:1/"}, HttpOutcome::ConnectionError},
         {{.url = ""}, HttpOutcome::ConnectionError},
