@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/base/console.h"
 #include "platform/host/device.h"
 #include "platform/host/services.h"
 #include "platform/reflection/json_text.h"
@@ -21,13 +22,16 @@ void Journal::Append(Json entry) {
 
 std::vector<Json> Journal::Read() const {
     std::vector<Json> entries;
+    int damaged = 0;
     for (const std::string& line : Split(ReadFile(path_).value_or(""), '\n', EmptyPieces::Drop)) {
         try {
             if (Json entry = ParseJson(line); entry.is_object()) entries.push_back(std::move(entry));
         } catch (const JsonError&) {
-            // A line cut short by a crash, or damaged on the disk, is passed over.
+            // A line cut short by a crash, or damaged on the disk.
+            ++damaged;
         }
     }
+    if (damaged > 0) console::Warning(fmt::format("{} damaged lines of {} were passed over", damaged, path_.string()));
     return entries;
 }
 

@@ -1,6 +1,7 @@
 #include <map>
 #include <string>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "game/services/player/player_manager.h"
@@ -94,7 +95,7 @@ TEST(DamagedStore, TheGameStartsWithAnyOneValueDamagedAndKeepsTheOthers) {
     for (const auto& [name, text, onlyInRecords] : kDamages) {
         for (const auto& [damagedKey, soundValue] : sound) {
             if (onlyInRecords && !HoldsJsonText(soundValue)) continue;
-            SCOPED_TRACE(name + " in " + damagedKey);
+            SCOPED_TRACE(fmt::format("{} in {}", name, damagedKey));
             damagedRecords += onlyInRecords ? 1 : 0;
             Values damaged = sound;
             damaged[damagedKey] = text;

@@ -23,15 +23,15 @@ Task<std::optional<OptionValues>> FetchOptionDocument(std::string setting) {
 
     const HttpResponse response = co_await SendWebRequest({.url = url, .largestBody = kLargestDocument});
     Json document;
+    std::string problem = response.IsSuccess() ? "not a JSON object" : response.error;
     try {
         // Only the top level is of use.
         if (response.IsSuccess()) document = ParseJson(response.body, 1, DeeperLevels::AreLeftOut);
-    } catch (const JsonError&) {
-        // Reported below as no object.
+    } catch (const JsonError& error) {
+        problem = error.what();
     }
     if (!document.is_object()) {
-        console::Warning(fmt::format("No options from {}: {}", setting,
-                                     response.IsSuccess() ? "not a JSON object" : response.error));
+        console::Warning(fmt::format("No options from {}: {}", setting, problem));
         co_return std::nullopt;
     }
 
