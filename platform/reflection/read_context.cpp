@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "platform/reflection/json_text.h"
+
 namespace platform {
 
 void ExpectJson(bool holds, const Json& json, std::string_view expected) {
     if (holds) return;
-    throw JsonError(
-        fmt::format("expected {}, not {:.60}", expected, json.dump(-1, ' ', true, Json::error_handler_t::replace)));
+    // Never the whole value: it comes from outside, and may be as long or as deep as the store allows.
+    throw JsonError(fmt::format("expected {}, not {}", expected, DescribeJson(json)));
 }
 
 Object& ReadContext::FindObject(const std::string& path, const Type& /*type*/) const {

@@ -17,7 +17,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// Throws a `JsonError` that says what was expected in place of `json`, unless `holds`.
+/// Throws a `JsonError` that says what was expected in place of `json`, unless `holds`. The message names the kind of
+/// `json` and the start of its text (`DescribeJson`), so it stays short whatever the value.
 void ExpectJson(bool holds, const Json& json, std::string_view expected);
 
 /// Resolves what JSON can only name: other objects and assets. This base class reads stored records,

@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "platform/base/console.h"
 #include "platform/host/device.h"
 #include "platform/host/services.h"
+#include "platform/reflection/json_text.h"
+#include "platform/reflection/read_context.h"
 #include "platform/resources/files.h"
 #include "platform/text/strings.h"
 #include "platform/time/wall_clock.h"
@@ -19,9 +22,16 @@ void Journal::Append(Json entry) {
 
 std::vector<Json> Journal::Read() const {
     std::vector<Json> entries;
+    int damaged = 0;
     for (const std::string& line : Split(ReadFile(path_).value_or(""), '\n', EmptyPieces::Drop)) {
-        if (Json entry = Json::parse(line, nullptr, false); entry.is_object()) entries.push_back(std::move(entry));
+        try {
+            if (Json entry = ParseJson(line); entry.is_object()) entries.push_back(std::move(entry));
+        } catch (const JsonError&) {
+            // A line cut short by a crash, or damaged on the disk.
+            ++damaged;
+        }
     }
+    if (damaged > 0) console::Warning(fmt::format("{} damaged lines of {} were passed over", damaged, path_.string()));
     return entries;
 }
 

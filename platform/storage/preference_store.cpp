@@ -5,8 +5,34 @@
 #include <fmt/format.h>
 
 #include "platform/base/console.h"
+#include "platform/base/json.h"
+#include "platform/text/utf8.h"
 
 namespace platform {
+namespace {
+
+/// A file with many unreadable rows must not flood the log.
+constexpr int kReportedRows = 5;
+/// Enough of a key to recognise it by.
+constexpr std::size_t kShownKeyBytes = 60;
+
+/// A row that the store did not write and cannot read: its key is no text, or its value is null. It is passed over,
+/// and left in the file as it is. A key of a blob is never read as the text of its bytes, for a blob and a text are
+/// different keys to the file: that row would compete with the row that the store writes for the text, and could
+/// bring back an old value after the new one was saved.
+std::string DescribeUnreadableRow(const SqlRow& row, std::string_view keyType, std::string_view valueType) {
+    if (keyType != "text") {
+        return fmt::format("A row of the preferences whose key is {} ({} value) was passed over", keyType, valueType);
+    }
+    const std::string& key = row.GetText("key");
+    const std::string_view shown = Utf8Prefix(key, kShownKeyBytes);
+    // Quoted and escaped, so that no key can break the log's lines.
+    const std::string quoted = Json(shown).dump(-1, ' ', false, Json::error_handler_t::replace);
+    return fmt::format("The preference {}{} holds null and was passed over", quoted,
+                       shown.size() < key.size() ? "…" : "");
+}
+
+}  // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
     if (file_.has_parent_path()) create_directories(file_.parent_path());
@@ -32,8 +58,21 @@ void PreferenceStore::Load() {
     database_->Query("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
 
     values_.clear();
-    for (const SqlRow& row : database_->Query("SELECT key, value FROM prefs"))
-        values_[row.GetText("key")] = row["value"];
+    int unreadable = 0;
+    for (const SqlRow& row :
+         database_->Query("SELECT typeof(key) AS keyType, typeof(value) AS valueType, key, value FROM prefs")) {
+        const std::string& keyType = row.GetText("keyType");
+        const std::string& valueType = row.GetText("valueType");
+        if (keyType == "text" && valueType != "null") {
+            values_[row.GetText("key")] = row["value"];
+        } else if (++unreadable <= kReportedRows) {
+            console::Warning(DescribeUnreadableRow(row, keyType, valueType));
+        }
+    }
+    if (unreadable > kReportedRows) {
+        console::Warning(
+            fmt::format("{} more unreadable rows of the preferences were passed over", unreadable - kReportedRows));
+    }
 }
 
 void PreferenceStore::SetFileAside() const {

@@ -17,7 +17,9 @@ namespace platform {
 /// does not flush. Safe to use from any thread.
 class PreferenceStore {
 public:
-    /// A damaged file is renamed to "<file>.damaged-<n>" and the store starts empty.
+    /// A damaged file, one that is no database or that the database cannot read, is renamed to "<file>.damaged-<n>"
+    /// and the store starts empty. A row that it did not write and cannot read, whose key is no text or whose value is
+    /// null, is logged and passed over, and stays in the file untouched; the other rows are kept.
     /// Throws when the file can be neither read nor created.
     explicit PreferenceStore(std::filesystem::path file);
 

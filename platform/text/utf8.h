@@ -20,6 +20,16 @@ inline std::string RepairUtf8(std::string_view text) {
     return EncodeUtf8(DecodeUtf8(text));
 }
 
+/// The longest start of `text` of at most `maxBytes` that ends on a code point's boundary. The result points into
+/// `text`.
+inline std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    std::size_t end = maxBytes;
+    // Back over the continuation bytes, 10xxxxxx, of the sequence that the cut would split.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0U) == 0x80U) --end;
+    return text.substr(0, end);
+}
+
 /// The result points into `text`.
 inline std::string_view WithoutByteOrderMark(std::string_view text) {
     constexpr std::string_view kMark = "\xEF\xBB\xBF";

@@ -1,6 +1,7 @@
 #include "sdk/base/qk_prefs.h"
 
 #include "platform/host/services.h"
+#include "platform/reflection/json_text.h"
 #include "platform/storage/preference_store.h"
 #include "sdk/base/qk_log.h"
 
@@ -61,7 +62,7 @@ bool detail::ReadRecord(std::string_view name, const std::function<void(const Js
     const std::string text = GetString(name);
     if (text.empty()) return false;
     try {
-        read(Json::parse(text));
+        read(ParseJson(text));
         return true;
     } catch (const std::exception& failure) {
         kLog.Warning("Load name: {0} , damaged record ignored: {1}", name, failure.what());

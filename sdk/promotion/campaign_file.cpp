@@ -1,6 +1,8 @@
 #include "sdk/promotion/campaign_file.h"
 
+#include "platform/reflection/json_text.h"
 #include "platform/reflection/reflect.h"
+#include "platform/text/utf8.h"
 #include "sdk/base/qk_log.h"
 
 namespace QK {
@@ -8,6 +10,13 @@ namespace {
 
 /// The file, its list of apps, an app, its list of pictures.
 constexpr int kDeepestLevel = 4;
+/// A downloaded file may be of any size: the log shows only enough of it to recognise it by.
+constexpr std::size_t kLoggedBytes = 80;
+
+std::string ShortStart(std::string_view text) {
+    const std::string_view start = Utf8Prefix(text, kLoggedBytes);
+    return start.size() < text.size() ? std::string(start) + "…" : std::string(start);
+}
 
 void DropNulls(Json& json) {
     if (!json.is_structured()) return;
@@ -36,15 +45,14 @@ REFLECT(CampaignFile) {
 }
 
 std::optional<CampaignFile> CampaignFile::Parse(const std::string& text) {
-    const auto isShallow = [](int depth, Json::parse_event_t, const Json&) { return depth <= kDeepestLevel; };
     try {
         CampaignFile file;
-        Json json = Json::parse(text, isShallow);
+        Json json = ParseJson(text, kDeepestLevel, DeeperLevels::AreLeftOut);
         DropNulls(json);
         FromJson(json, file);
         return file;
     } catch (const std::exception& failure) {
-        kLog.Debug("SelfAd FromJson ex : {0} ,content : {1}", failure.what(), text);
+        kLog.Debug("SelfAd FromJson ex : {0} ,content : {1}", failure.what(), ShortStart(text));
         QKLog::Warning("SelfAd campaign file is malformed");
         return std::nullopt;
     }

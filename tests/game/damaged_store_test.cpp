@@ -1,10 +1,12 @@
 #include <map>
 #include <string>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "game/services/player/player_manager.h"
 #include "game/services/settings/setting_manager.h"
+#include "platform/host/device.h"
 #include "platform/storage/preference_store.h"
 #include "tests/game/game_harness.h"
 
@@ -13,6 +15,23 @@ namespace {
 
 using namespace game;
 using Values = std::map<std::string, Json>;
+
+/// Deep enough that anything that walks it on the stack overflows the stack.
+constexpr int kOverflowingDepth = 300'000;
+
+std::string Nested(std::string_view open, std::string_view close) {
+    std::string text;
+    text.reserve((open.size() + close.size()) * kOverflowingDepth + 1);
+    for (int level = 0; level < kOverflowingDepth; ++level) text += open;
+    text += "1";
+    for (int level = 0; level < kOverflowingDepth; ++level) text += close;
+    return text;
+}
+
+bool HoldsJsonText(const Json& value) {
+    return value.is_string() &&
+           (value.get<std::string>().starts_with('[') || value.get<std::string>().starts_with('{'));
+}
 
 /// The store's integers and texts.
 Values ReadStore() {
@@ -63,15 +82,68 @@ TEST(DamagedStore, TheGameStartsWithAnyOneValueDamagedAndKeepsTheOthers) {
     // A start changes a few values of its own accord, such as the count of starts.
     const Values started = startWith(sound);
 
-    for (const auto& [damagedKey, _] : sound) {
-        SCOPED_TRACE(damagedKey);
-        Values damaged = sound;
-        damaged[damagedKey] = "[{7";
-        Values found = startWith(damaged);
-        for (const auto& [key, value] : sound) {
-            if (key != damagedKey && started.at(key) == value) EXPECT_EQ(found[key], value) << key;
+    const struct {
+        std::string name;
+        std::string text;
+        bool onlyInRecords;
+    } kDamages[] = {
+        {"cut short", "[{7", false},
+        {"deep arrays", Nested("[", "]"), true},
+        {"deep objects", Nested(R"({"a":)", "}"), true},
+    };
+    int damagedRecords = 0;
+    for (const auto& [name, text, onlyInRecords] : kDamages) {
+        for (const auto& [damagedKey, soundValue] : sound) {
+            if (onlyInRecords && !HoldsJsonText(soundValue)) continue;
+            SCOPED_TRACE(fmt::format("{} in {}", name, damagedKey));
+            damagedRecords += onlyInRecords ? 1 : 0;
+            Values damaged = sound;
+            damaged[damagedKey] = text;
+            Values found = startWith(damaged);
+            for (const auto& [key, value] : sound) {
+                if (key != damagedKey && started.at(key) == value) EXPECT_EQ(found[key], value) << key;
+            }
         }
     }
+    // The snapshot's lists and records, the statistics, today's scores, the themes and the daily months at least.
+    EXPECT_GE(damagedRecords, 2 * 9);
+}
+
+TEST(DamagedStore, AnUnreadableRowLeavesTheRestOfTheStoreToTheGame) {
+    GameHarness player;
+    PlayAWhile(player);
+    const Values sound = ReadStore();
+    player.Restart();
+    const Values started = ReadStore();
+
+    const struct {
+        std::string name;
+        std::string statement;
+        std::string damagedKey;
+    } kCases[] = {
+        {"a null key", "INSERT INTO prefs VALUES(NULL, '{}')", {}},
+        {"a null key and value", "INSERT INTO prefs VALUES(NULL, NULL)", {}},
+        {"the key of the stars as a blob", "INSERT INTO prefs VALUES(CAST('Player_Star' AS BLOB), 0)", {}},
+        {"a null value", "UPDATE prefs SET value = NULL WHERE key = 'Player_Magic_Count'", "Player_Magic_Count"},
+        {"a record as a blob", "UPDATE prefs SET value = CAST(value AS BLOB) WHERE key = 'Player_Statistics'", {}},
+    };
+    for (const auto& [name, statement, damagedKey] : kCases) {
+        SCOPED_TRACE(name);
+        player.BetweenRuns([&statement](const std::filesystem::path& data) {
+            SqlDatabase(data / "prefs.db", SqlDatabase::Access::ReadWrite).Query(statement);
+        });
+        // Twice: the second start reads what the first one wrote with the row still in the file.
+        for (int start = 0; start < 2; ++start) {
+            player.Restart();
+            const Values found = ReadStore();
+            for (const auto& [key, value] : sound) {
+                if (key == damagedKey || started.at(key) != value) continue;
+                EXPECT_EQ(found.contains(key) ? found.at(key) : Json(), value) << key;
+            }
+        }
+        EXPECT_FALSE(std::filesystem::exists(Device().dataFolder / "prefs.db.damaged-1"));
+    }
+    EXPECT_TRUE(player.HasLogged("was passed over"));
 }
 
 }  // namespace

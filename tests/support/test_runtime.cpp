@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,7 @@ void TestRuntime::Restart(Ending ending) {
     options_.device = Device();
     ++options_.seed;
     runtime_.reset();
+    if (betweenRuns_) std::exchange(betweenRuns_, {})(options_.device.dataFolder);
     Launch();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -32,6 +33,11 @@ public:
     enum class Ending { Quit, Crash };
     /// Ends the run and begins another, with an empty scene, on the same data folder and clock.
     virtual void Restart(Ending ending = Ending::Quit);
+    /// Runs once, in the next `Restart`, after this run has ended and before the next one begins: with nothing open,
+    /// it may change the files of the data folder as another program would.
+    void BetweenRuns(std::function<void(const std::filesystem::path& dataFolder)> work) {
+        betweenRuns_ = std::move(work);
+    }
 
     /// Sends the mixer's output to the tap, from the next `Restart` on.
     void CaptureAudio(platform::Mixer::Tap tap) { options_.audio.capture = std::move(tap); }
@@ -69,6 +75,7 @@ private:
     std::vector<std::string> playedSounds_;
     platform::Subscription soundListener_;
     std::optional<platform::Runtime> runtime_;
+    std::function<void(const std::filesystem::path&)> betweenRuns_;
 };
 
 }  // namespace test

@@ -4,11 +4,12 @@
 #include <string_view>
 
 #include "framework/prelude.h"
+#include "platform/reflection/json_text.h"
 #include "platform/reflection/reflect.h"
 #include "platform/text/digest.h"
 
-/// Compact JSON of whatever the engine's codecs know. Reading is strict: malformed text, a value of the wrong
-/// shape and a member that the class does not have all throw.
+/// Compact JSON of whatever the engine's codecs know. Reading is strict: malformed text, text nested deeper than a
+/// stored record may be, a value of the wrong shape and a member that the class does not have all throw.
 namespace KDX::JsonUtils {
 
 namespace detail {
@@ -38,7 +39,7 @@ void Populate(T& target, const Json& json) {
 template <class T>
 T Deserialize(std::string_view text) {
     T value{};
-    if (!text.empty()) Populate(value, Json::parse(text));
+    if (!text.empty()) Populate(value, ParseJson(text));
     return value;
 }
 

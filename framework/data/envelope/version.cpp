@@ -45,7 +45,7 @@ std::string Version::ToJsonBytes() const {
 
 Version Version::FromJsonBytes(std::string bytes) {
     Version version;
-    JsonUtils::Populate(version, Json::parse(Unwrap(std::move(bytes))));
+    JsonUtils::Populate(version, ParseJson(Unwrap(std::move(bytes))));
     return version;
 }
 

@@ -49,7 +49,7 @@ std::optional<AssetBundleManifest> LoadMainMenifest() {
     if (!text) return std::nullopt;
 
     AssetBundleManifest manifest;
-    JsonUtils::Populate(manifest.directDependencies, Json::parse(*text));
+    JsonUtils::Populate(manifest.directDependencies, ParseJson(*text));
     return manifest;
 }
 

@@ -43,7 +43,7 @@ std::shared_ptr<DataBase> DataBase::Class::MakeRegistered() const {
 }
 
 std::shared_ptr<DataBase> DataBase::Class::Deserialize(std::string_view json, std::string_view source) const {
-    const Json tree = json.empty() ? Json() : Json::parse(json);
+    const Json tree = json.empty() ? Json() : ParseJson(json);
     if (tree.is_null()) throw LoadFailure(source, type);
 
     auto data = MakeRegistered();

@@ -2,6 +2,7 @@
 
 #include "game/services/settings/gm_setting.h"
 #include "platform/host/device.h"
+#include "platform/reflection/json_text.h"
 #include "platform/reflection/reflect.h"
 #include "platform/resources/files.h"
 #include "platform/time/wall_clock.h"
@@ -34,7 +35,7 @@ RecodeArray ReadRecords() {
     kLog.Info(" {0}=>{1}", outPath().string(), *text);
     try {
         RecodeArray array;
-        FromJson(Json::parse(*text), array);
+        FromJson(ParseJson(*text), array);
         return array;
     } catch (const std::exception& error) {
         kLog.Warning("{0} is broken: {1}", outPath().string(), error.what());

@@ -5,6 +5,7 @@
 #include "platform/base/console.h"
 #include "platform/base/json.h"
 #include "platform/host/device.h"
+#include "platform/reflection/json_text.h"
 #include "platform/resources/files.h"
 #include "platform/time/wall_clock.h"
 
@@ -133,7 +134,7 @@ void StoredNotificationCenter::Load() {
     const std::optional<std::string> text = ReadFile(file_);
     if (!text) return;
     try {
-        for (const Json& record : Json::parse(*text)) {
+        for (const Json& record : ParseJson(*text)) {
             scheduled_.push_back(FromRecord(record));
             lastId_ = std::max(lastId_, scheduled_.back().id);
         }

@@ -5,6 +5,8 @@
 #include "platform/base/console.h"
 #include "platform/host/services.h"
 #include "platform/network/web_request.h"
+#include "platform/reflection/json_text.h"
+#include "platform/reflection/read_context.h"
 #include "platform/resources/resources.h"
 
 namespace platform::standins {
@@ -20,12 +22,16 @@ Task<std::optional<OptionValues>> FetchOptionDocument(std::string setting) {
     if (url.empty()) co_return std::nullopt;
 
     const HttpResponse response = co_await SendWebRequest({.url = url, .largestBody = kLargestDocument});
-    // Only the top level is of use.
-    const auto isShallow = [](int depth, Json::parse_event_t, const Json&) { return depth <= 1; };
-    const Json document = response.IsSuccess() ? Json::parse(response.body, isShallow, false) : Json();
+    Json document;
+    std::string problem = response.IsSuccess() ? "not a JSON object" : response.error;
+    try {
+        // Only the top level is of use.
+        if (response.IsSuccess()) document = ParseJson(response.body, 1, DeeperLevels::AreLeftOut);
+    } catch (const JsonError& error) {
+        problem = error.what();
+    }
     if (!document.is_object()) {
-        console::Warning(fmt::format("No options from {}: {}", setting,
-                                     response.IsSuccess() ? "not a JSON object" : response.error));
+        console::Warning(fmt::format("No options from {}: {}", setting, problem));
         co_return std::nullopt;
     }
 

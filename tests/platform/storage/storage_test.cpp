@@ -84,6 +84,70 @@ TEST_F(StorageTest, EveryDamagedStoreIsSetAside) {
     }
 }
 
+TEST_F(StorageTest, AnUnreadableRowIsPassedOverAndTheOthersAreKept) {
+    // "stars" as a blob: a key of its own to the file, which must not take the place of the real one.
+    const std::string blobStars = "x'7374617273'";
+    const struct {
+        std::string name;
+        std::string schema;
+        std::vector<std::string> rows;
+        std::string logged;
+    } kCases[] = {
+        {"a null key", {}, {"(NULL, 5)"}, "whose key is null (integer value)"},
+        {"a null key and value", {}, {"(NULL, NULL)"}, "whose key is null (null value)"},
+        {"a blob key", {}, {"(" + blobStars + ", 0)"}, "whose key is blob (integer value)"},
+        {"a null value", {}, {"('lost', NULL)"}, R"(The preference "lost" holds null)"},
+        {"keys of numbers",
+         "CREATE TABLE prefs(key PRIMARY KEY, value)",
+         {"(5, 'five')", "(2.5, 'half')"},
+         "whose key is real (text value)"},
+        {"many",
+         {},
+         {"(NULL, 1)", "(NULL, 2)", "(NULL, 3)", "(NULL, 4)", "(NULL, 5)", "(NULL, 6)", "(NULL, 7)"},
+         "2 more unreadable rows"},
+    };
+    for (const auto& [name, schema, rows, logged] : kCases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove(file_);
+        console_.clear();
+        {
+            const SqlDatabase database(file_, SqlDatabase::Access::ReadWrite);
+            if (!schema.empty()) database.Query(schema);
+        }
+        {
+            PreferenceStore store(file_);
+            store.SetInt("stars", 7);
+            store.SetString("record", "[1,2]");
+            ASSERT_TRUE(store.Flush());
+        }
+        for (const std::string& row : rows) {
+            SqlDatabase(file_, SqlDatabase::Access::ReadWrite).Query("INSERT INTO prefs VALUES" + row);
+        }
+        const auto countRows = [this] { return SqlDatabase(file_).QueryInts("SELECT count(*) FROM prefs").at(0); };
+        const int stored = countRows();
+        {
+            PreferenceStore store(file_);
+            EXPECT_THAT(console_, HasSubstr(logged));
+            EXPECT_THAT(store.Keys(), ElementsAre("record", "stars"));
+            EXPECT_EQ(store.GetInt("stars"), 7);
+            EXPECT_EQ(store.GetString("record"), "[1,2]");
+            store.SetInt("stars", 8);
+            store.SetString("lost", "found");
+            store.DeleteKey("record");
+            ASSERT_TRUE(store.Flush());
+        }
+        // The next flush neither lost nor changed what could not be read, and wrote over it only where a row of
+        // its own took the place of an unreadable one.
+        const bool lostIsReplaced = name == "a null value";
+        EXPECT_EQ(countRows(), stored - 1 + (lostIsReplaced ? 0 : 1));
+        const PreferenceStore store(file_);
+        EXPECT_THAT(store.Keys(), ElementsAre("lost", "stars"));
+        EXPECT_EQ(store.GetInt("stars"), 8);
+        EXPECT_EQ(store.GetString("lost"), "found");
+        EXPECT_FALSE(std::filesystem::exists(file_.string() + ".damaged-1"));
+    }
+}
+
 TEST_F(StorageTest, AFailedFlushKeepsTheOldContentsAndIsRetried) {
     PreferenceStore store(file_);
     store.SetInt("score", 1);
