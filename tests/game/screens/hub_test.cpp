@@ -110,7 +110,9 @@ TEST_F(WindowHub, TheDailyPicturesRunFromTheRightWhereTheLanguageDoes) {
     };
     const Picture pictures[] = {
         {"UIDailyGuide/Page1/Picture", 1, "guide_daily_play"},
+        {"UIDailyGuide/Page2/Picture", 2, "guide_daily_crown"},
         {"UIDailyGuide/Page3/Picture", 3, "guide_daily_medals"},
+        {"UIDailyTip/Hero", 0, "hero_daily"},
     };
     for (const Picture& picture : pictures) {
         SCOPED_TRACE(picture.path);
