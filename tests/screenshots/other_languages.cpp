@@ -27,7 +27,7 @@ TEST_P(OtherLanguages, Result) {
     Shoot("result", 3);
 }
 
-// The calendar's bar and the guide's picture of it, which run from the right in Hebrew.
+// The calendar, its bar and the guide's pictures of them, which run from the right in Hebrew.
 TEST_P(OtherLanguages, DailyMedals) {
     for (const int day : {1, 2, 3, 5, 6, 8, 9, 10, 12, 15}) {
         game::PlayerManager::Instance()->GetDaily().SetTodayScore(2025, 6, day, 100);
@@ -36,9 +36,11 @@ TEST_P(OtherLanguages, DailyMedals) {
     Shoot("calendar", 4.5);  // Once the medal that was won has flown in.
     PressBack();
     game::UIController::Instance()->ShowDailyGuide();
-    Wait(0.5);
-    while (IsShown("NextButton")) Tap("NextButton");
-    Shoot("daily_guide_3");
+    for (int page = 1;; ++page) {
+        Shoot("daily_guide_" + std::to_string(page));
+        if (!IsShown("NextButton")) break;
+        Tap("NextButton");
+    }
 }
 
 }  // namespace

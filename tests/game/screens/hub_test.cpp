@@ -100,33 +100,55 @@ TEST_F(WindowHub, TheGuideIsLeafedThroughAndReopensAtItsFirstPage) {
     EXPECT_EQ(closings, 1);
 }
 
-// Its bar runs from the right as the calendar's does, but with upright figures: another picture, not a turned one.
-TEST_F(WindowHub, TheDailyGuidesMedalsRunFromTheRightWhereTheLanguageDoes) {
-    Hub().ShowDailyGuide();
-    Wait(kWindowSeconds);
-    while (IsShown("NextButton")) Tap("NextButton");
-    const auto shown = [this] {
-        const Node& picture = Find("UIDailyGuide/Page3/Picture");
-        EXPECT_GT(picture.WorldScale().x, 0);
-        return Get<Image>("UIDailyGuide/Page3/Picture").GetSprite()->name;
+// The daily challenge's pictures fill their days, or run their bar, from the right as the calendar does, but with
+// upright figures, crowns and buttons: each is another picture, not a turned one.
+TEST_F(WindowHub, TheDailyPicturesRunFromTheRightWhereTheLanguageDoes) {
+    struct Picture {
+        std::string_view path;
+        int guidePage;  // 0 for the daily tip.
+        std::string sprite;
     };
-    EXPECT_EQ(shown(), "guide_daily_medals");
-    for (const char* language : {"Arabic", "Hebrew", "English", "Arabic"}) {
-        I18NManager::Instance()->SetLanguage(language);
-        Step(1);
-        const bool rightToLeft = std::string_view(language) != "English";
-        EXPECT_EQ(shown(), rightToLeft ? "guide_daily_medals_rtl" : "guide_daily_medals") << language;
-    }
+    const Picture pictures[] = {
+        {"UIDailyGuide/Page1/Picture", 1, "guide_daily_play"},
+        {"UIDailyGuide/Page2/Picture", 2, "guide_daily_crown"},
+        {"UIDailyGuide/Page3/Picture", 3, "guide_daily_medals"},
+        {"UIDailyTip/Hero", 0, "hero_daily"},
+    };
+    for (const Picture& picture : pictures) {
+        SCOPED_TRACE(picture.path);
+        const auto open = [&] {
+            if (picture.guidePage == 0) {
+                Hub().ShowDailyTip();
+            } else {
+                Hub().ShowDailyGuide();
+            }
+            Wait(kWindowSeconds);
+            for (int page = 1; page < picture.guidePage; ++page) Tap("NextButton");
+        };
+        const auto shown = [&] {
+            EXPECT_GT(Find(picture.path).WorldScale().x, 0);
+            return Get<Image>(picture.path).GetSprite()->name;
+        };
+        const std::string mirrored = picture.sprite + "_rtl";
 
-    // Opened again in Arabic, it shows the same picture, and after English the first again.
-    Click("DoneButton");
-    Hub().ShowDailyGuide();
-    Wait(kWindowSeconds);
-    while (IsShown("NextButton")) Tap("NextButton");
-    EXPECT_EQ(shown(), "guide_daily_medals_rtl");
-    I18NManager::Instance()->SetLanguage("English");
-    Step(1);
-    EXPECT_EQ(shown(), "guide_daily_medals");
+        open();
+        EXPECT_EQ(shown(), picture.sprite);
+        for (const char* language : {"Arabic", "Hebrew", "English", "Arabic"}) {
+            I18NManager::Instance()->SetLanguage(language);
+            Step(1);
+            const bool rightToLeft = std::string_view(language) != "English";
+            EXPECT_EQ(shown(), rightToLeft ? mirrored : picture.sprite) << language;
+        }
+
+        // Opened again in Arabic, it shows the same picture, and after English the first again.
+        Back();
+        open();
+        EXPECT_EQ(shown(), mirrored);
+        I18NManager::Instance()->SetLanguage("English");
+        Step(1);
+        EXPECT_EQ(shown(), picture.sprite);
+        Back();
+    }
 }
 
 TEST_F(WindowHub, TheMenuStartsGamesAndOffersOnlyWhatIsPossible) {
