@@ -47,6 +47,25 @@ TEST_F(Rewards, WithoutWandsAVideoPaysForOneMove) {
     Settle();
     EXPECT_TRUE(IsFoundation(StackOf("Ah")));
     EXPECT_EQ(Player().MagicCount(), 0);
+    EXPECT_EQ(TextOf("WandButton/Count"), "+");
+}
+
+TEST_F(Rewards, AVideosWandThatFindsNoCardIsKept) {
+    Player().GMSetMagicCount(0, true);
+    WaitForVideo();
+    Load({.columns = {"Ah", "Kd"}, .draw3 = true});  // Every card of the columns is turned.
+    Hub().ShowNoMoreMove();
+    Wait(kWindowSeconds);
+    Tap("VideoButton");
+    WatchVideo();
+    Wait(kWindowSeconds);
+    Settle();
+
+    EXPECT_FALSE(IsShown("UINoMoreMove"));
+    EXPECT_EQ(TextOf("UITip/Message"), Localize("menu.cannotUseMagicWand"));
+    EXPECT_EQ(Player().MagicCount(), 1);
+    EXPECT_EQ(TextOf("WandButton/Count"), "1");
+    EXPECT_EQ(StackOf("Ah"), 0);
 }
 
 TEST_F(Rewards, WithoutAVideoTheOfferStaysAndAToastSaysSo) {
