@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include "game/engine/driver/free_gift_manager.h"
@@ -122,6 +123,18 @@ TEST_F(Rewards, StarsAreCountedUpDespiteTheBackKeyAndThenTheGameStarts) {
     EXPECT_EQ(counts.size(), 26);
     EXPECT_THAT(counts, testing::IsSupersetOf({"40", "44", "140"}));
     EXPECT_FALSE(IsShown("EFCoinSCollect"));
+}
+
+TEST_F(Rewards, StarsAreCountedUpToTheTopOfTheRangeInTwentyFiveSteps) {
+    Player().GMSetStar(std::numeric_limits<int>::max(), false);
+    Hub().ShowEFStarCollect(0, std::nullopt);
+    std::set<std::string> counts;
+    ASSERT_TRUE(WaitUntil([&] {
+        if (IsShown("EFCoinSCollect")) counts.insert(TextOf("EFCoinSCollect/Count"));
+        return !counts.empty() && !IsShown("EFCoinSCollect");
+    }));
+    EXPECT_EQ(counts.size(), 26);
+    EXPECT_THAT(counts, testing::IsSupersetOf({"0", "85,899,346", "2,147,483,647"}));
 }
 
 TEST_F(Rewards, TheStarWindowsCounterRunsFromTheRightInArabicWhereTheStarsLand) {
