@@ -52,7 +52,7 @@ void Ledger::Listen() {
         wealth_ += win.AddStar;
         if (win.WinProgress == PlayerManager::WinProgressMax) ++wands_;
     };
-    const auto onWand = [this](const Message& message) { wandsAskedFor_ += *message.DataAs<bool>() ? 0 : 1; };
+    const auto onWand = [this](const Message& message) { ++(*message.DataAs<bool>() ? wandsEarned_ : wandsAskedFor_); };
     const auto onAd = [this](const QK::AdBase&, QK::AdEvent event) {
         if (event == QK::AdEvent::rewardvideo_finished) videosUnpaid_ = 1;
     };
@@ -70,8 +70,11 @@ void Ledger::Audit() {
     if (const int gain = Wealth() - wealth_; gain != 0) {
         Require(videosUnpaid_-- > 0 && (gain == kStarsForAVideo || gain == lastAward_), "{} stars from nowhere", gain);
     }
-    if (const int spent = wands_ - PlayerManager::Instance()->MagicCount(); spent != 0) {
+    const int earned = std::exchange(wandsEarned_, 0);
+    if (const int spent = wands_ - PlayerManager::Instance()->MagicCount(); spent > 0) {
         Require(spent == 1 && std::exchange(wandsAskedFor_, 0) > 0, "{} wands went without a reason", spent);
+    } else if (spent < 0) {
+        Require(-spent <= earned, "{} wands came without a reason", -spent);
     }
     Open();
 }

@@ -31,6 +31,8 @@ private:
     int lastAward_ = 0;
     int videosUnpaid_ = 0;
     int wandsAskedFor_ = 0;
+    /// Wands that videos paid for and that came since the last look, each spent at once or else kept.
+    int wandsEarned_ = 0;
 };
 
 /// Plays the whole game at random, with every ad format on, and without waiting for anything to finish. The same

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/services/settings/data_game_opts.h"
+#include "game/services/tools/held_counts.h"
 #include "game/services/tools/pn_tools.h"
 #include "platform/reflection/reflect.h"
 #include "platform/time/frame_clock.h"
@@ -35,8 +36,8 @@ void FreeGiftManager::Init() {
     isShowFreeGift_ = QKPrefs::GetBool(kShowKey);
     showPriority_ = QKPrefs::GetInt(kPriorityKey);
     showTime_ = QKPrefs::GetInt(kShowTimeKey);
-    giftCountInRound_ = QKPrefs::GetInt(kCountInRoundKey);
-    giftReceiveInDay_ = QKPrefs::GetInt(kReceivedKey);
+    giftCountInRound_ = HeldCount(QKPrefs::GetInt(kCountInRoundKey));
+    giftReceiveInDay_ = HeldCount(QKPrefs::GetInt(kReceivedKey));
     CheckFreeGiftTime();
 }
 
@@ -92,7 +93,7 @@ void FreeGiftManager::ShowFreeGift() {
     isShowFreeGift_ = true;
     remainTime_ = GetDefaultRemainTime();
     showTime_ = PNTools::UnixTimestamp();
-    ++giftCountInRound_;
+    CountOne(giftCountInRound_);
 }
 
 void FreeGiftManager::StartFreeGiftTimer() {
@@ -114,7 +115,7 @@ void FreeGiftManager::HideFreeGift() {
 }
 
 void FreeGiftManager::StartGiftVideo() {
-    ++giftReceiveInDay_;
+    CountOne(giftReceiveInDay_);
     HideFreeGift();
     kLog.Debug("StartGiftVideo : {0}", giftReceiveInDay_);
 }

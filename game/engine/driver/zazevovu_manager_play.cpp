@@ -103,14 +103,21 @@ void ZazevovuManager::SendHome(const CardAndStack& move) {
 }
 
 void ZazevovuManager::HandleMagicUse(const Message& message) {
-    if (IsAutoPlay()) return;
+    const bool* const isFree = message.DataAs<bool>();
+    const bool earned = isFree && *isFree;
+    // A wand that a video has paid for is spent on the spot, or else the player keeps it for later.
+    const auto keepEarnedWand = [earned] {
+        if (earned) PlayerManager::Instance()->SetMagicCount(1, true);
+    };
+    if (IsAutoPlay()) return keepEarnedWand();
     if (!StartMagicMove()) {
+        keepEarnedWand();
         UIController::Instance()->ShowFloatTip(Localize("menu.cannotUseMagicWand"));
         return;
     }
 
     RozizidevAnalytics::Instance()->UseMagicWand();
-    if (const bool* const isFree = message.DataAs<bool>(); !isFree || !*isFree) {
+    if (!earned) {
         currentGame_->GetGameScore().UsedMagic();
         PlayerManager::Instance()->SetMagicCount(-1, true);
     }

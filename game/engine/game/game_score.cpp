@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "game/engine/game/game.h"
+#include "game/services/tools/held_counts.h"
 #include "game/services/tools/pn_tools.h"
 
 namespace game {
@@ -13,13 +13,6 @@ namespace {
 // Each step and each second that a win stays under these earns a point.
 constexpr int kParSteps = 250;
 constexpr int kParSeconds = 240;
-
-/// A stored score can be anything an int holds, so points are added in a wider type and kept at the ends of the
-/// range: a score that wrapped round would jump from the lowest to the highest.
-int Plus(int score, std::int64_t points) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(score + points, Limits::min(), Limits::max()));
-}
 
 std::vector<int> StackIdsOf(const CardList& cards) {
     std::vector<int> ids(cards.size());
@@ -53,7 +46,7 @@ void GameScore::SetWin(bool win) {
 
 void GameScore::Move(const CardList& cards, const StackList& stacks) {
     const int points = game_->AddPointsToScore(cards, StackIdsOf(cards), StackIdsOf(stacks), false);
-    Score = Plus(Score, points);
+    Score = HeldSum(std::int64_t{Score} + points);
     kLog.Debug("Move points : {0}", points);
 }
 
@@ -69,7 +62,7 @@ void GameScore::Undo() {
     if (undoLimit_) Score = std::min(Score, *undoLimit_);
     undoLimit_.reset();
     AddStep();
-    ++UndoTimes;
+    CountOne(UndoTimes);
     kLog.Debug("Undo cost points : {0}", cost);
 }
 
@@ -78,25 +71,37 @@ void GameScore::ReduceScore(int value) {
     // the score is at or above it, and comes off whole below 0, so that moving and undoing cannot climb out of a
     // negative score.
     if (value > 0 && Score >= 0) {
-        Score = std::max(Plus(Score, -std::int64_t{value}), 0);
+        Score = std::max(HeldSum(Score - std::int64_t{value}), 0);
     } else {
-        Score = Plus(Score, -std::int64_t{value});
+        Score = HeldSum(Score - std::int64_t{value});
     }
 }
 
 void GameScore::AddExtraScore() {
     if (addExScore_) return;
 
-    const int stepBonus = kParSteps - Step;
-    const int timeBonus = kParSeconds - Time;
-    Score = Plus(Score, std::int64_t{std::max(stepBonus, 0)} + std::max(timeBonus, 0));
+    const std::int64_t stepBonus = kParSteps - std::int64_t{Step};
+    const std::int64_t timeBonus = kParSeconds - std::int64_t{Time};
+    Score = HeldSum(Score + std::max<std::int64_t>(stepBonus, 0) + std::max<std::int64_t>(timeBonus, 0));
     kLog.Debug("Score : {0}, timeEx :{1}", stepBonus, timeBonus);
     addExScore_ = true;
 }
 
 void GameScore::AddStep() {
-    ++Step;
+    CountOne(Step);
     kLog.Debug("AddStep : {0}", Step);
+}
+
+void GameScore::AddTime(int seconds) {
+    Time = HeldCount(std::int64_t{Time} + seconds);
+}
+
+void GameScore::UsedMagic() {
+    CountOne(UsedMagicTimes);
+}
+
+void GameScore::UsedHints() {
+    CountOne(UsedHintTimes);
 }
 
 std::string GameScore::TimeString() const {

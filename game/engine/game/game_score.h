@@ -37,10 +37,11 @@ public:
     /// The bonus for a short and quick win, once in a game.
     void AddExtraScore();
 
+    /// The counts stop at the top of an int's range.
     void AddStep();
-    void AddTime(int seconds) { Time += seconds; }
-    void UsedMagic() { ++UsedMagicTimes; }
-    void UsedHints() { ++UsedHintTimes; }
+    void AddTime(int seconds);
+    void UsedMagic();
+    void UsedHints();
 
     std::string TimeString() const;
 

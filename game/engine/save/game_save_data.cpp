@@ -5,6 +5,7 @@
 #include "game/engine/deals/game_mode_name.h"
 #include "game/engine/model/stack.h"
 #include "game/services/settings/prefs_key.h"
+#include "game/services/tools/held_counts.h"
 #include "platform/reflection/reflect.h"
 #include "platform/text/strings.h"
 
@@ -83,7 +84,7 @@ bool GameSaveData::Load() {
     }
     isWin = QKPrefs::GetBool(PrefsKey::GameSave_Win);
     score = QKPrefs::GetInt(PrefsKey::GameSave_Score);
-    step = QKPrefs::GetInt(PrefsKey::GameSave_Step);
+    step = HeldCount(QKPrefs::GetInt(PrefsKey::GameSave_Step));
     time = QKPrefs::GetString(PrefsKey::GameSave_Time, "0");
     levelCode = QKPrefs::GetInt(PrefsKey::GameSave_LevelCode);
     difficult = QKPrefs::GetInt(PrefsKey::GameSave_Difficult, 1);
@@ -99,7 +100,7 @@ bool GameSaveData::Load() {
 }
 
 int GameSaveData::TimeIntValue() const {
-    return ParseInt(time).value_or(0);
+    return HeldCount(ParseInt(time).value_or(0));
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/screens/rewards/ui_star_get.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "game/services/localization/local_numbers.h"
 #include "game/services/messages/event_manager.h"
@@ -48,9 +49,11 @@ void UIStarGet::OnPlayStarCollectSound() {
 
 Routine UIStarGet::DoPlayCoinCollectAnim() {
     const int target = PlayerManager::Instance()->Star();
-    const int step = std::max((target - oldCoin_ + kMostSteps - 1) / kMostSteps, 1);
+    // In a wider type: the stars may reach the top of an int's range.
+    const std::int64_t step =
+        std::max<std::int64_t>((std::int64_t{target} - oldCoin_ + kMostSteps - 1) / kMostSteps, 1);
     while (oldCoin_ < target) {
-        oldCoin_ += std::min(step, target - oldCoin_);
+        oldCoin_ = static_cast<int>(std::min<std::int64_t>(oldCoin_ + step, target));
         coinText_->SetText(NumberText(oldCoin_));
         PlaySound(SoundRes::collect_coin);
         co_await WaitSeconds(kStepSeconds);

@@ -5,6 +5,7 @@
 #include "game/screens/hub/ui_controller.h"
 #include "game/services/localization/i18n_manager.h"
 #include "game/services/player/player_manager.h"
+#include "game/services/tools/held_counts.h"
 #include "platform/tasks/waits.h"
 
 namespace game {
@@ -23,9 +24,9 @@ int Lowest(int a, int b) {
 
 /// Streaks do not add up, so that of the sum stays 0.
 void AddTo(SuitStatistics& sum, const SuitStatistics& mode) {
-    sum.gamePlayed += mode.gamePlayed;
-    sum.gameWin += mode.gameWin;
-    sum.totalScore += mode.totalScore;
+    sum.gamePlayed = HeldCount(std::int64_t{sum.gamePlayed} + mode.gamePlayed);
+    sum.gameWin = HeldCount(std::int64_t{sum.gameWin} + mode.gameWin);
+    sum.totalScore = HeldSum(std::int64_t{sum.totalScore} + mode.totalScore);
     sum.bestScore = std::max(sum.bestScore, mode.bestScore);
     sum.bestTime = Lowest(sum.bestTime, mode.bestTime);
     sum.bestSteps = Lowest(sum.bestSteps, mode.bestSteps);

@@ -5,6 +5,7 @@
 #include "game/services/analytics/analytics_key.h"
 #include "game/services/player/player_manager.h"
 #include "game/services/settings/prefs_key.h"
+#include "game/services/tools/held_counts.h"
 #include "game/services/tools/pn_tools.h"
 #include "platform/messaging/broadcaster.h"
 #include "platform/standins/cloud/cloud_analytics.h"
@@ -59,7 +60,7 @@ REFLECT(RozizidevAnalytics) {
 }
 
 void RozizidevAnalytics::Init() {
-    showAdTime_ = QKPrefs::GetInt(PrefsKey::Player_ShowAd, 0);
+    showAdTime_ = HeldCount(QKPrefs::GetInt(PrefsKey::Player_ShowAd, 0));
     LoadPlayRound();
     Broadcasts().AddListener(QK::AnalyticsManager::MESSAGE_ANALYTICS_INIT, *this, &RozizidevAnalytics::OnResume);
     Broadcasts().AddListener(QK::AdMaxM::Msg_AdAdMax_OnPaidEvent, *this, &RozizidevAnalytics::OnAdMaxPaidTaiChiEvent);
@@ -67,7 +68,11 @@ void RozizidevAnalytics::Init() {
 
 void RozizidevAnalytics::LoadPlayRound() {
     playRound_ = QKPrefs::LoadFromJson<PlayRound>(PrefsKey::Player_PlayRound);
-    if (playRound_) return;
+    if (playRound_) {
+        playRound_->gameStart = HeldCount(playRound_->gameStart);
+        playRound_->gameComplete = HeldCount(playRound_->gameComplete);
+        return;
+    }
 
     const int now = PNTools::UnixTimestamp();
     playRound_ = {.loginTime = now, .firstloginTime = now, .isNewPlayer = PlayerManager::Instance()->PlayTime() < 2};
@@ -111,7 +116,7 @@ void RozizidevAnalytics::NT_OK() const {
 void RozizidevAnalytics::LevelStart(int levelCode) {
     LogTwice(AnalyticsKey::Level_Start, std::to_string(levelCode));
     FirstGameStart();
-    if (playRound_) ++playRound_->gameStart;
+    if (playRound_) CountOne(playRound_->gameStart);
 }
 
 void RozizidevAnalytics::FirstGameStart() const {
@@ -122,13 +127,13 @@ void RozizidevAnalytics::FirstGameStart() const {
 
 void RozizidevAnalytics::LevelReplay(int levelCode) {
     LogEvent(AnalyticsKey::Level_Replay, std::to_string(levelCode));
-    if (playRound_) ++playRound_->gameStart;
+    if (playRound_) CountOne(playRound_->gameStart);
 }
 
 void RozizidevAnalytics::LevelComplete(int levelCode) {
     LogTwice(AnalyticsKey::Level_Complete, std::to_string(levelCode));
     FirstGameComplete();
-    if (playRound_) ++playRound_->gameComplete;
+    if (playRound_) CountOne(playRound_->gameComplete);
     SavePlayRound();
 
     const int total = PlayerManager::Instance()->GetStatisticsData().GetTotalWin();
@@ -183,7 +188,8 @@ void RozizidevAnalytics::CardfrontUse(std::string_view id) const {
 }
 
 void RozizidevAnalytics::AddShowAdTime() {
-    QKPrefs::SaveInt(PrefsKey::Player_ShowAd, ++showAdTime_);
+    CountOne(showAdTime_);
+    QKPrefs::SaveInt(PrefsKey::Player_ShowAd, showAdTime_);
     kLog.Debug("AddShowAdTime:{0}", showAdTime_);
     if (showAdTime_ % kAdsPerEvent == 0) LogEvent("ShowAd_20_Each");
 }

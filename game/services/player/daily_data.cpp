@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "game/services/settings/prefs_key.h"
+#include "game/services/tools/held_counts.h"
 #include "platform/reflection/reflect.h"
 #include "sdk/base/qk_prefs.h"
 
@@ -20,7 +21,7 @@ std::string DailyData::DailyMonthKey(int year, int month) {
 }
 
 void DailyData::Load() {
-    totalCrown_ = QKPrefs::GetInt(PrefsKey::Player_Daily_TotoalCrown, 0);
+    totalCrown_ = HeldCount(QKPrefs::GetInt(PrefsKey::Player_Daily_TotoalCrown, 0));
     showingYear = 0;
     showingMonth = 0;
 }
@@ -52,7 +53,8 @@ void DailyData::SetTodayScore(int year, int month, int day, int score) {
 }
 
 void DailyData::IncreaseAndSaveAllTimeCrown() {
-    QKPrefs::SaveInt(PrefsKey::Player_Daily_TotoalCrown, ++totalCrown_);
+    CountOne(totalCrown_);
+    QKPrefs::SaveInt(PrefsKey::Player_Daily_TotoalCrown, totalCrown_);
 }
 
 std::vector<int>& DailyData::Month(int year, int month) {

@@ -1,12 +1,12 @@
 #include "game/services/player/player_manager.h"
 
 #include <algorithm>
-#include <limits>
 
 #include <fmt/format.h>
 
 #include "game/services/messages/event_manager.h"
 #include "game/services/settings/prefs_key.h"
+#include "game/services/tools/held_counts.h"
 #include "game/services/tools/pn_tools.h"
 #include "platform/time/wall_clock.h"
 #include "sdk/base/qk_prefs.h"
@@ -23,10 +23,6 @@ constexpr std::int64_t kStarScale = 25;
 /// Those who played before backgrounds were sold keep this many.
 constexpr int kFormerlyFreeThemes = 18;
 
-int ClampCounter(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, 0, std::numeric_limits<int>::max()));
-}
-
 }  // namespace
 
 REFLECT(PlayerManager) {
@@ -35,13 +31,13 @@ REFLECT(PlayerManager) {
 }
 
 void PlayerManager::Init() {
-    playTime_ = ClampCounter(QKPrefs::GetInt(PrefsKey::Player_PlayTime, 0));
+    playTime_ = HeldCount(QKPrefs::GetInt(PrefsKey::Player_PlayTime, 0));
     firstWin_ = QKPrefs::GetBool(PrefsKey::Player_FirstWin, false);
     firstStart_ = QKPrefs::GetBool(PrefsKey::Player_FirstStart, false);
-    magicCount_ = ClampCounter(QKPrefs::GetInt(PrefsKey::Player_Magic_Count, kStartingWands));
+    magicCount_ = HeldCount(QKPrefs::GetInt(PrefsKey::Player_Magic_Count, kStartingWands));
     winProgress_ = std::clamp(QKPrefs::GetInt(PrefsKey::Player_WinProgress, 0), 0, WinProgressMax - 1);
     lastLoginTime_ = QKPrefs::GetInt(PrefsKey::Player_LoginTime, 0);
-    star_ = ClampCounter(QKPrefs::GetInt(PrefsKey::Player_Star, 0));
+    star_ = HeldCount(QKPrefs::GetInt(PrefsKey::Player_Star, 0));
 
     statistics_.Load();
     scoreRecordList_.Load();
@@ -51,26 +47,26 @@ void PlayerManager::Init() {
 }
 
 void PlayerManager::SavePlayTime() {
-    playTime_ = ClampCounter(std::int64_t{playTime_} + 1);
+    CountOne(playTime_);
     QKPrefs::SaveInt(PrefsKey::Player_PlayTime, playTime_);
 }
 
 void PlayerManager::SetStar(int delta, bool notify) {
-    GMSetStar(ClampCounter(std::int64_t{star_} + delta), notify);
+    GMSetStar(HeldCount(std::int64_t{star_} + delta), notify);
 }
 
 void PlayerManager::GMSetStar(int value, bool notify) {
-    star_ = ClampCounter(value);
+    star_ = HeldCount(value);
     QKPrefs::SaveInt(PrefsKey::Player_Star, star_);
     if (notify) EventManager::PostMessage(MsgType::UI_PlayerStarChanged);
 }
 
 void PlayerManager::SetMagicCount(int delta, bool notify) {
-    GMSetMagicCount(ClampCounter(std::int64_t{magicCount_} + delta), notify);
+    GMSetMagicCount(HeldCount(std::int64_t{magicCount_} + delta), notify);
 }
 
 void PlayerManager::GMSetMagicCount(int value, bool notify) {
-    magicCount_ = ClampCounter(value);
+    magicCount_ = HeldCount(value);
     QKPrefs::SaveInt(PrefsKey::Player_Magic_Count, magicCount_);
     if (notify) EventManager::PostMessage(MsgType::UI_MagicRefresh);
 }
@@ -103,7 +99,7 @@ void PlayerManager::ScaleStar() {
 
     // The flag first, so that one flush stores both and a crash cannot scale twice.
     QKPrefs::SetBool(kScaleStarKey, false);
-    if (star_ > 0) GMSetStar(ClampCounter(star_ * kStarScale), true);
+    if (star_ > 0) GMSetStar(HeldCount(star_ * kStarScale), true);
 }
 
 void PlayerManager::SetLastLoginTime() {

@@ -2,6 +2,7 @@
 
 #include "game/services/localization/local_numbers.h"
 #include "game/services/settings/prefs_key.h"
+#include "game/services/tools/held_counts.h"
 #include "platform/reflection/reflect.h"
 #include "sdk/base/qk_prefs.h"
 
@@ -10,6 +11,14 @@ namespace {
 
 void KeepLowest(int& best, int value) {
     if (best == 0 || (value != 0 && value < best)) best = value;
+}
+
+/// Scores may fall below 0, but no count or shortest game can.
+SuitStatistics WithSoundCounts(SuitStatistics entry) {
+    for (int* count : {&entry.gamePlayed, &entry.gameWin, &entry.winningStreak, &entry.bestSteps, &entry.bestTime}) {
+        *count = HeldCount(*count);
+    }
+    return entry;
 }
 
 }  // namespace
@@ -38,7 +47,7 @@ std::string SuitStatistics::WinRateText() const {
 void StatisticsData::Load() {
     const auto stored = QKPrefs::LoadFromJson<std::map<int, SuitStatistics>>(PrefsKey::Player_Statistics);
     if (stored && stored->size() == 2 && stored->contains(1) && stored->contains(3)) {
-        entries_ = *stored;
+        for (const auto& [difficulty, entry] : *stored) entries_[difficulty] = WithSoundCounts(entry);
     } else {
         Reset();
     }
@@ -53,17 +62,21 @@ void StatisticsData::Save() const {
     QKPrefs::SaveString(PrefsKey::Player_Statistics, ToJson(entries_).dump());
 }
 
+int StatisticsData::GetTotalWin() const {
+    return HeldCount(std::int64_t{GetWin(1)} + GetWin(3));
+}
+
 void StatisticsData::Set(int difficulty, bool completed, int steps, int score, int time) {
     SuitStatistics& entry = entries_.at(difficulty);
-    ++entry.gamePlayed;
-    if (completed) ++entry.gameWin;
-    if (completed && entry.lastGameResult) ++entry.winningStreak;
+    CountOne(entry.gamePlayed);
+    if (completed) CountOne(entry.gameWin);
+    if (completed && entry.lastGameResult) CountOne(entry.winningStreak);
     entry.lastGameResult = completed;
 
     KeepLowest(entry.bestSteps, steps);
     if (entry.bestScore == 0 || score > entry.bestScore) entry.bestScore = score;
     KeepLowest(entry.bestTime, time);
-    entry.totalScore += score;
+    entry.totalScore = HeldSum(std::int64_t{entry.totalScore} + score);
     Save();
 }
 

@@ -45,7 +45,7 @@ public:
     int GetBestSteps(int difficulty) const { return Get(difficulty).bestSteps; }
     int GetBestTime(int difficulty) const { return Get(difficulty).bestTime; }
     int GetWin(int difficulty) const { return Get(difficulty).gameWin; }
-    int GetTotalWin() const { return GetWin(1) + GetWin(3); }
+    int GetTotalWin() const;
 
 private:
     std::map<int, SuitStatistics> entries_{{1, {.difficulty = 1}}, {3, {.difficulty = 3}}};

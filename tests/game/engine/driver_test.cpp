@@ -222,11 +222,21 @@ TEST_F(DriverTest, TheWandPullsACardOutOfItsColumnAndEndsTheHistory) {
     EXPECT_FALSE(player.Game().CanUndo());
 }
 
-TEST_F(DriverTest, AWandWithoutATargetCostsNothing) {
+TEST_F(DriverTest, AWandWithoutATargetCostsNothingAndAnEarnedOneIsKept) {
     player.Load({.columns = {"Ah"}, .draw3 = true});
     PostMessageData(MsgType::Game_MagicUse, false);
     EXPECT_EQ(records.MagicCount(), 3);
     EXPECT_EQ(player.Find("UITip").GetComponentInChildren<Text>()->GetText(), Localize("menu.cannotUseMagicWand"));
+    PostMessageData(MsgType::Game_MagicUse, true);
+    EXPECT_EQ(records.MagicCount(), 4);
+
+    // One that comes while the table plays itself has nothing to move either.
+    player.Load({.columns = {"-Ac 9h"}, .draw3 = true});
+    PostMessageData(MsgType::Game_MagicUse, false);
+    PostMessageData(MsgType::Game_MagicUse, true);
+    player.Settle();
+    EXPECT_EQ(player.StackOf("Ac"), 7);
+    EXPECT_EQ(records.MagicCount(), 4);
 }
 
 TEST_F(DriverTest, TheBackKeyClosesAWindowOrElseLeavesButNotDuringADeal) {

@@ -102,6 +102,30 @@ TEST_F(Result, TheTenthDailyWinBringsCrownAndMedalWhichSurviveARestart) {
     EXPECT_FALSE(IsShown("Silver/Icon"));
 }
 
+TEST_F(Result, AfterADailyWinTheEmptyTableKeepsTheWandThatAVideoEarns) {
+    Player().GMSetMagicCount(0, true);
+    SolveTheFirstDays(1);
+    PlayDaily();
+    WinAndSkip();
+    Click("UIGameComplete/NewGame");
+    Wait(2.5);
+    Back();
+    ASSERT_TRUE(CanTap(Find("WandButton")));
+
+    WaitForVideo();
+    Click("WandButton");
+    EXPECT_EQ(TextOf("UIMagicWandUseTip/Title"), Localize("menu.noMoreMagicWand"));
+    EXPECT_EQ(TextOf("UIMagicWandUseTip/Count"), "+1");
+    Tap("VideoButton");
+    WatchVideo();
+    Wait(kWindowSeconds);
+
+    EXPECT_FALSE(IsShown("UIMagicWandUseTip"));
+    EXPECT_EQ(TextOf("UITip/Message"), Localize("menu.cannotUseMagicWand"));
+    EXPECT_EQ(Player().MagicCount(), 1);
+    EXPECT_EQ(TextOf("WandButton/Count"), "1");
+}
+
 TEST_F(Result, PlayingWhileTheCrownArrivesDealsTheDayThatWasChosenAtTheTap) {
     SolveTheFirstDays(1);
     Hub().ShowDaily(UDDaily{.showCrownAnim = true, .date = {2025, 6, 1}});

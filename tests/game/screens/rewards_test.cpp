@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include "game/engine/driver/free_gift_manager.h"
@@ -47,6 +48,25 @@ TEST_F(Rewards, WithoutWandsAVideoPaysForOneMove) {
     Settle();
     EXPECT_TRUE(IsFoundation(StackOf("Ah")));
     EXPECT_EQ(Player().MagicCount(), 0);
+    EXPECT_EQ(TextOf("WandButton/Count"), "+");
+}
+
+TEST_F(Rewards, AVideosWandThatFindsNoCardIsKept) {
+    Player().GMSetMagicCount(0, true);
+    WaitForVideo();
+    Load({.columns = {"Ah", "Kd"}, .draw3 = true});  // Every card of the columns is turned.
+    Hub().ShowNoMoreMove();
+    Wait(kWindowSeconds);
+    Tap("VideoButton");
+    WatchVideo();
+    Wait(kWindowSeconds);
+    Settle();
+
+    EXPECT_FALSE(IsShown("UINoMoreMove"));
+    EXPECT_EQ(TextOf("UITip/Message"), Localize("menu.cannotUseMagicWand"));
+    EXPECT_EQ(Player().MagicCount(), 1);
+    EXPECT_EQ(TextOf("WandButton/Count"), "1");
+    EXPECT_EQ(StackOf("Ah"), 0);
 }
 
 TEST_F(Rewards, WithoutAVideoTheOfferStaysAndAToastSaysSo) {
@@ -103,6 +123,18 @@ TEST_F(Rewards, StarsAreCountedUpDespiteTheBackKeyAndThenTheGameStarts) {
     EXPECT_EQ(counts.size(), 26);
     EXPECT_THAT(counts, testing::IsSupersetOf({"40", "44", "140"}));
     EXPECT_FALSE(IsShown("EFCoinSCollect"));
+}
+
+TEST_F(Rewards, StarsAreCountedUpToTheTopOfTheRangeInTwentyFiveSteps) {
+    Player().GMSetStar(std::numeric_limits<int>::max(), false);
+    Hub().ShowEFStarCollect(0, std::nullopt);
+    std::set<std::string> counts;
+    ASSERT_TRUE(WaitUntil([&] {
+        if (IsShown("EFCoinSCollect")) counts.insert(TextOf("EFCoinSCollect/Count"));
+        return !counts.empty() && !IsShown("EFCoinSCollect");
+    }));
+    EXPECT_EQ(counts.size(), 26);
+    EXPECT_THAT(counts, testing::IsSupersetOf({"0", "85,899,346", "2,147,483,647"}));
 }
 
 TEST_F(Rewards, TheStarWindowsCounterRunsFromTheRightInArabicWhereTheStarsLand) {
