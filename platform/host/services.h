@@ -42,9 +42,11 @@ FrameClock& Time();
 /// A frame is one pass over one list of each kind: component updates, waits, tweens, clips. Each item asks for its
 /// layer as it steps, skips itself when that layer does not run in the frame, and otherwise steps with that layer
 /// current and by that layer's clock: a component, tween or clip takes its node's layer, a routine its component's, and
-/// a wait or task its routine's. Any other wait or task keeps the layer in which it began, and so does a tween whose
-/// owner is no node or component; a wait begun on another thread than the main one, what a routine left behind when
-/// it ended and the jobs posted to the main thread for no routine are the app's.
+/// a wait or task its routine's. Whatever else wakes a routine, such as the end of a task that the other layer's code
+/// began, defers it to the next step of its layer when that layer does not run, so it too goes on only in its layer.
+/// Any other wait or task keeps the layer in which it began, and so does a tween whose owner is no node or component; a
+/// wait begun on another thread than the main one, what a routine left behind when it ended and the jobs posted to the
+/// main thread for no routine are the app's.
 enum class Layer : std::uint8_t { App, Front };
 inline constexpr std::size_t kLayerCount = 2;
 
