@@ -57,17 +57,6 @@ Layer CurrentLayer();
 /// app unless it is paused.
 bool IsLayerRunning(Layer layer);
 
-/// The layers that step in the frame that runs now, read once for a pass over a list: the pause changes only between
-/// frames, and the items of a pass may be many.
-class RunningLayers {
-public:
-    RunningLayers() : runs_{IsLayerRunning(Layer::App), IsLayerRunning(Layer::Front)} {}
-    bool Has(Layer layer) const { return runs_[static_cast<std::size_t>(layer)]; }
-
-private:
-    std::array<bool, kLayerCount> runs_;
-};
-
 /// The frames of the run so far, the one that runs now among them. Any thread may ask.
 std::int64_t FrameNumber();
 
@@ -86,16 +75,31 @@ private:
     RoutineRun* formerRoutine_;
 };
 
-/// Runs one item's step of a frame's pass, which runs in the app's layer, with the item's own layer current.
-template <class Step>
-void StepInLayer(Layer layer, Step&& step) {
-    if (layer == Layer::App) {
-        step();
-    } else {
-        const LayerScope scope(layer);
-        step();
+/// The layers that step in the frame that runs now, read once for a pass over a list: the pause changes only between
+/// frames, and the items of a pass may be many.
+class RunningLayers {
+public:
+    RunningLayers() : runs_{IsLayerRunning(Layer::App), IsLayerRunning(Layer::Front)} {}
+    bool Has(Layer layer) const { return runs_[static_cast<std::size_t>(layer)]; }
+
+    /// One item's turn in a frame's pass, which runs in the app's layer: when the item's layer runs, `work` runs once
+    /// with that layer current, and otherwise not at all. Give the layer that the item has at its turn, since an
+    /// earlier step of the pass may have moved it. Returns whether it ran.
+    template <class Work>
+    bool Step(Layer layer, Work&& work) const {
+        if (!Has(layer)) return false;
+        if (layer == Layer::App) {
+            work();
+        } else {
+            const LayerScope scope(layer);
+            work();
+        }
+        return true;
     }
-}
+
+private:
+    std::array<bool, kLayerCount> runs_;
+};
 
 /// Asks the host to end the run after this frame.
 void RequestQuit();
