@@ -13,7 +13,7 @@ namespace {
 
 /// Keeps a wait of exactly n frames' time from needing one more because of rounding: a microsecond, and one more for
 /// each second that it waits, as the host's frames are whole nanoseconds and so each a little short of what they
-/// stand for (16,666,666 ns for a 60th of a second, which a wait of ten minutes would feel).
+/// stand for (16,666,666 ns for a 60th of a second, short by a microsecond in 25 s).
 constexpr double kTimeTolerance = 1e-6;
 
 /// Counts what is left of it down by the delta of each frame in which it is tested, from the frame after it began:
