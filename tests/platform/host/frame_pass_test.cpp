@@ -177,12 +177,17 @@ std::vector<std::string> RunShuffle(std::uint32_t seed, int frames) {
     return shuffle.faults;
 }
 
-TEST(FramePass, NothingStepsTwiceOrOutOfItsLayerWhereverNodesMove) {
+/// Runs a search of some frames from each of a number of fixed seeds, and shows what each found.
+void ExpectNoFaults(std::vector<std::string> (*search)(std::uint32_t seed, int frames)) {
     for (std::uint32_t seed = 1; seed <= 24; ++seed) {
         SCOPED_TRACE(fmt::format("seed {}", seed));
-        const std::vector<std::string> faults = RunShuffle(seed, 300);
+        const std::vector<std::string> faults = search(seed, 300);
         EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
     }
+}
+
+TEST(FramePass, NothingStepsTwiceOrOutOfItsLayerWhereverNodesMove) {
+    ExpectNoFaults(RunShuffle);
 }
 
 struct Trader;
@@ -348,11 +353,7 @@ std::vector<std::string> RunMarket(std::uint32_t seed, int frames) {
 }
 
 TEST(FramePass, ARoutineThatAwaitsTheOtherLayersWorkGoesOnOnlyInItsOwn) {
-    for (std::uint32_t seed = 1; seed <= 24; ++seed) {
-        SCOPED_TRACE(fmt::format("seed {}", seed));
-        const std::vector<std::string> faults = RunMarket(seed, 300);
-        EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
-    }
+    ExpectNoFaults(RunMarket);
 }
 
 }  // namespace
