@@ -42,9 +42,11 @@ FrameClock& Time();
 /// A frame is one pass over one list of each kind: component updates, waits, tweens, clips. Each item asks for its
 /// layer as it steps, skips itself when that layer does not run in the frame, and otherwise steps with that layer
 /// current and by that layer's clock: a component, tween or clip takes its node's layer, a routine its component's, and
-/// a wait or task its routine's. Any other wait or task keeps the layer in which it began, and so does a tween whose
-/// owner is no node or component; a wait begun on another thread than the main one, what a routine left behind when
-/// it ended and the jobs posted to the main thread for no routine are the app's.
+/// a wait or task its routine's. Whatever else wakes a routine, such as the end of a task that the other layer's code
+/// began, defers it to the next step of its layer when that layer does not run, so it too goes on only in its layer.
+/// Any other wait or task keeps the layer in which it began, and so does a tween whose owner is no node or component; a
+/// wait begun on another thread than the main one, what a routine left behind when it ended and the jobs posted to the
+/// main thread for no routine are the app's.
 enum class Layer : std::uint8_t { App, Front };
 inline constexpr std::size_t kLayerCount = 2;
 
@@ -54,17 +56,6 @@ Layer CurrentLayer();
 /// Whether the layer steps in the frame that runs now, or in the next one between frames: the front layer always, the
 /// app unless it is paused.
 bool IsLayerRunning(Layer layer);
-
-/// The layers that step in the frame that runs now, read once for a pass over a list: the pause changes only between
-/// frames, and the items of a pass may be many.
-class RunningLayers {
-public:
-    RunningLayers() : runs_{IsLayerRunning(Layer::App), IsLayerRunning(Layer::Front)} {}
-    bool Has(Layer layer) const { return runs_[static_cast<std::size_t>(layer)]; }
-
-private:
-    std::array<bool, kLayerCount> runs_;
-};
 
 /// The frames of the run so far, the one that runs now among them. Any thread may ask.
 std::int64_t FrameNumber();
@@ -84,16 +75,31 @@ private:
     RoutineRun* formerRoutine_;
 };
 
-/// Runs one item's step of a frame's pass, which runs in the app's layer, with the item's own layer current.
-template <class Step>
-void StepInLayer(Layer layer, Step&& step) {
-    if (layer == Layer::App) {
-        step();
-    } else {
-        const LayerScope scope(layer);
-        step();
+/// The layers that step in the frame that runs now, read once for a pass over a list: the pause changes only between
+/// frames, and the items of a pass may be many.
+class RunningLayers {
+public:
+    RunningLayers() : runs_{IsLayerRunning(Layer::App), IsLayerRunning(Layer::Front)} {}
+    bool Has(Layer layer) const { return runs_[static_cast<std::size_t>(layer)]; }
+
+    /// One item's turn in a frame's pass, which runs in the app's layer: when the item's layer runs, `work` runs once
+    /// with that layer current, and otherwise not at all. Give the layer that the item has at its turn, since an
+    /// earlier step of the pass may have moved it. Returns whether it ran.
+    template <class Work>
+    bool Step(Layer layer, Work&& work) const {
+        if (!Has(layer)) return false;
+        if (layer == Layer::App) {
+            work();
+        } else {
+            const LayerScope scope(layer);
+            work();
+        }
+        return true;
     }
-}
+
+private:
+    std::array<bool, kLayerCount> runs_;
+};
 
 /// Asks the host to end the run after this frame.
 void RequestQuit();

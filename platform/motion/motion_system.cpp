@@ -55,11 +55,8 @@ void MotionSystem::Advance() {
     for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
         const std::shared_ptr<TweenState>& state = tweens_[i].state;
         if (state->nested) continue;
-        // Asked at its turn: an earlier callback of this pass may have moved its owner's node.
-        const Layer layer = LayerOf(state->owner.Get(), tweens_[i].node, tweens_[i].layer);
-        if (!runs.Has(layer)) continue;
         TweenState& tween = *state;  // The list may grow meanwhile.
-        StepInLayer(layer, [&] {
+        runs.Step(LayerOf(tween.owner.Get(), tweens_[i].node, tweens_[i].layer), [&] {
             try {
                 tween.Advance(tween.unscaled ? Time().UnscaledDelta() : Time().Delta());
             } catch (...) {
@@ -83,10 +80,9 @@ void MotionSystem::Advance() {
         if (animated_[i].isAsleep) continue;
         IAnimated* const animated = animated_[i].animated;
         if (!animated) continue;
-        const Layer layer = LayerOf(animated, animated_[i].node, animated_[i].layer);
-        if (!runs.Has(layer)) continue;
         bool isBusy = true;
-        StepInLayer(layer, [&] { console::RunGuarded([&] { isBusy = animated->AdvanceAnimation(Time().Delta()); }); });
+        runs.Step(LayerOf(animated, animated_[i].node, animated_[i].layer),
+                  [&] { console::RunGuarded([&] { isBusy = animated->AdvanceAnimation(Time().Delta()); }); });
         if (!isBusy) animated_[i].isAsleep = true;
     }
     // Those asleep are let be, but for a look now and then, so that the list does not grow without end.

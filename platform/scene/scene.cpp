@@ -83,13 +83,11 @@ void Scene::StartNewComponents() {
     while (!unstarted_.empty()) {
         for (const Handle<Component>& component : std::exchange(unstarted_, {})) {
             if (!component || !component->running_ || component->started_) continue;
-            const Layer layer = component->GetNode().GetLayer();
-            if (!runs.Has(layer)) {
-                standing.push_back(component);
-                continue;
-            }
-            component->started_ = true;
-            StepInLayer(layer, [&] { console::RunGuarded([&] { component->OnStart(); }); });
+            const bool starts = runs.Step(component->GetNode().GetLayer(), [&] {
+                component->started_ = true;
+                console::RunGuarded([&] { component->OnStart(); });
+            });
+            if (!starts) standing.push_back(component);
         }
     }
     unstarted_ = std::move(standing);
@@ -110,10 +108,9 @@ void Scene::CallRunning(std::vector<Component*>& components, void (Component::*h
     for (std::size_t i = 0, count = components.size(); i < count; ++i) {
         Component& component = *components[i];
         if (!component.running_ || !component.started_) continue;
-        // Asked at its turn: an earlier hook of this pass may have moved its node.
-        const Layer layer = component.GetNode().GetLayer();
-        if (!runs.Has(layer)) continue;
-        StepInLayer(layer, [&] { console::RunGuarded([&] { (component.*hook)(); }); });
+        if (!runs.Step(component.GetNode().GetLayer(), [&] { console::RunGuarded([&] { (component.*hook)(); }); })) {
+            continue;
+        }
         if (component.*lacksHook) {
             components[i] = nullptr;
             hasGaps = true;

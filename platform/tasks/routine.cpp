@@ -1,22 +1,35 @@
 #include "platform/tasks/routine.h"
 
+#include <utility>
+
 #include "platform/base/console.h"
 #include "platform/tasks/scheduler.h"
 #include "platform/tasks/waits.h"
 
 namespace platform {
 
+namespace {
+
+/// Whatever wakes a routine, or a task that its step began, goes on at once when that happens on the main thread in a
+/// frame in which the routine's layer runs, and otherwise at the next step of that layer: from a worker, or from the
+/// step of a screen in front while the app is paused. Either way it goes on in its layer, by that layer's clock.
+template <class Resume>
+void GoOnInLayer(const std::weak_ptr<RoutineRun>& run, Resume&& resume) {
+    const detail::StepOwner owner = detail::StepOwner::Of(run);
+    if (IsMainThread() && IsLayerRunning(owner.GetLayer())) {
+        resume();
+    } else {
+        Tasks().Post(std::forward<Resume>(resume), owner);
+    }
+}
+
+}  // namespace
+
 std::function<void()> Routine::promise_type::Continuation(std::coroutine_handle<> frame) const {
     return [weakRun = run, frame] {
-        const auto resume = [weakRun, frame] {
+        GoOnInLayer(weakRun, [weakRun, frame] {
             if (const auto liveRun = weakRun.lock()) liveRun->Resume(frame);
-        };
-        // From a worker it goes on at the next step of its own layer, which may run while the app is paused.
-        if (IsMainThread()) {
-            resume();
-        } else {
-            Tasks().Post(resume, detail::StepOwner::Of(weakRun));
-        }
+        });
     };
 }
 
@@ -56,14 +69,20 @@ void RoutineRun::Resume(std::coroutine_handle<> frame) {
 }
 
 void detail::ResumeForRoutine(const std::weak_ptr<RoutineRun>& routine, std::coroutine_handle<> frame) {
-    const std::shared_ptr<RoutineRun> run = routine.lock();
-    if (!run || !IsMainThread()) {
+    if (routine.expired() || !IsMainThread()) {
         frame.resume();
         return;
     }
-    const LayerScope scope(run->GetLayer());
-    Tasks().SwapRunningRoutine(run.get());  // The scope puts back the former one.
-    frame.resume();
+    GoOnInLayer(routine, [routine, frame] {
+        const std::shared_ptr<RoutineRun> run = routine.lock();
+        if (!run) {
+            frame.resume();
+            return;
+        }
+        const LayerScope scope(run->GetLayer());
+        Tasks().SwapRunningRoutine(run.get());  // The scope puts back the former one.
+        frame.resume();
+    });
 }
 
 Layer detail::StepOwner::GetLayer() const {

@@ -17,10 +17,8 @@ void RunPass(std::vector<Item>& items, std::vector<Item>& list, std::mutex& mute
     const RunningLayers runs;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        // Asked at its turn: an earlier step of the pass may have moved its routine's node.
-        const Layer layer = items[i].owner.GetLayer();
         bool isDone = false;
-        if (runs.Has(layer)) StepInLayer(layer, [&] { isDone = step(items[i]); });
+        runs.Step(items[i].owner.GetLayer(), [&] { isDone = step(items[i]); });
         if (isDone) continue;
         if (kept != i) std::swap(items[kept], items[i]);
         ++kept;

@@ -38,8 +38,9 @@ struct StepOwner {
     Layer layer = Layer::App;
 };
 /// Resumes the frame of a task that a step of that routine began as if it were one of its steps, in its layer now, so
-/// that the waits it begins there are the routine's too; or else as it is, for a routine that is gone or on another
-/// thread than the main one.
+/// that the waits it begins there are the routine's too: at once when that layer runs in this frame, or else at the
+/// layer's next step, as the routine itself would go on. A routine that is gone, or another thread than the main
+/// one, resumes it as it is.
 void ResumeForRoutine(const std::weak_ptr<RoutineRun>& routine, std::coroutine_handle<> frame);
 
 template <class T>

@@ -13,8 +13,12 @@ public:
     static constexpr double kLongestFrame = 1.0 / 3;
 
     /// The scaled length of this frame.
-    float Delta() const { return delta_; }
-    float UnscaledDelta() const { return unscaledDelta_; }
+    float Delta() const { return static_cast<float>(delta_); }
+    float UnscaledDelta() const { return static_cast<float>(unscaledDelta_); }
+    /// The same in full, for what adds frames up over a long time: a `float` frame is short by a little, which adds
+    /// up to a frame in less than a minute.
+    double ExactDelta() const { return delta_; }
+    double ExactUnscaledDelta() const { return unscaledDelta_; }
 
     // Since the start of the run. Any thread may read these.
     double Now() const { return now_; }
@@ -30,15 +34,15 @@ public:
     /// Begins a frame.
     void Advance(double seconds) {
         const double scaled = std::min(seconds, kLongestFrame) * scale_;
-        delta_ = static_cast<float>(scaled);
-        unscaledDelta_ = static_cast<float>(seconds);
+        delta_ = scaled;
+        unscaledDelta_ = seconds;
         now_ += scaled;
         unscaledNow_ += seconds;
     }
 
 private:
-    float delta_ = 0;
-    float unscaledDelta_ = 0;
+    double delta_ = 0;
+    double unscaledDelta_ = 0;
     std::atomic<double> now_ = 0;
     std::atomic<double> unscaledNow_ = 0;
     float scale_ = 1;

@@ -1,5 +1,6 @@
 #include "platform/host/front_layer.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/host/frame.h"
@@ -704,6 +705,84 @@ TEST(FrontLayer, WhatAScreensRoutineLeavesBehindWhenItEndsIsTheApps) {
     EXPECT_FALSE(hasEnded) << "the half second that it waited in front counts";
     player.Wait(0.2);
     EXPECT_TRUE(hasEnded);
+}
+
+/// A screen's routine that begins a task and hands it over.
+struct Hander : Component {
+    static void Describe(TypeBuilder<Hander>& type) { type.Base<Component>(); }
+    void OnStart() override { StartRoutine(Hand()); }
+    Routine Hand() {
+        *handed = Flag(1, *hasEnded);
+        co_await WaitSeconds(99);
+    }
+
+    Task<>* handed = nullptr;
+    bool* hasEnded = nullptr;
+};
+
+Task<> Relay(Task<> task) {
+    co_await task;
+}
+
+/// What an app's routine saw when it went on after a task.
+struct Sight {
+    bool hasGoneOn = false;
+    bool wasPaused = false;
+    Layer layer = Layer::Front;
+    int secondsAfter = 0;
+};
+
+Routine AwaitThenWait(Task<> task, bool throughATaskOfItsOwn, Sight& sight) {
+    if (throughATaskOfItsOwn) {
+        co_await Relay(task);
+    } else {
+        co_await task;
+    }
+    sight = {.hasGoneOn = true, .wasPaused = !IsLayerRunning(Layer::App), .layer = CurrentLayer()};
+    co_await WaitSeconds(1);
+    ++sight.secondsAfter;
+}
+
+TEST(FrontLayer, AnAppRoutineThatAwaitsAScreensTaskGoesOnOnlyWhenTheAppResumes) {
+    for (const bool byItsRoutine : {false, true}) {
+        for (const bool throughATaskOfItsOwn : {false, true}) {
+            SCOPED_TRACE(fmt::format("a task that the screen's {} began, awaited {}", byItsRoutine ? "routine" : "code",
+                                     throughATaskOfItsOwn ? "through a task of its own" : "directly"));
+            test::Harness player;
+            auto& app = Node::Create("App").AddComponent<Pacer>();
+            Node& screen = InFrontLayer([]() -> Node& { return Node::Create("Screen"); });
+            bool hasEnded = false;
+            Task<> handed;
+            if (byItsRoutine) {
+                auto& hander = screen.AddComponent<Hander>();
+                hander.handed = &handed;
+                hander.hasEnded = &hasEnded;
+            } else {
+                const LayerScope front(Layer::Front);
+                handed = Flag(1, hasEnded);
+            }
+            player.Step(2);
+            ASSERT_TRUE(player.IsPaused());
+            Sight sight;
+            app.StartRoutine(AwaitThenWait(handed, throughATaskOfItsOwn, sight));
+
+            player.Wait(2);
+            ASSERT_TRUE(hasEnded);
+            EXPECT_FALSE(sight.hasGoneOn) << "the app is paused";
+            screen.Destroy();
+            player.Step();
+            ASSERT_FALSE(player.IsPaused());
+            EXPECT_FALSE(sight.hasGoneOn) << "the app resumes between frames";
+            player.Step();
+            EXPECT_TRUE(sight.hasGoneOn) << "in the app's first frame";
+            EXPECT_FALSE(sight.wasPaused);
+            EXPECT_EQ(sight.layer, Layer::App);
+            player.Wait(0.9);
+            EXPECT_EQ(sight.secondsAfter, 0);
+            player.Wait(0.2);
+            EXPECT_EQ(sight.secondsAfter, 1) << "it waits by the app's clock";
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,13 @@
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/tasks/waits.h"
+#include "platform/time/frame_clock.h"
 #include "tests/platform/scene/probe.h"
 #include "tests/support/test_runtime.h"
 
@@ -52,6 +59,42 @@ TEST_F(TasksTest, WaitsNeverEndInsideTheCallAndFollowGameTime) {
     EXPECT_FALSE(all.IsDone());
     Step();
     EXPECT_THAT(all.Result(), ElementsAre(1, 2));
+}
+
+TEST_F(TasksTest, ATimedWaitEndsOnTheFrameThatItsTimeSays) {
+    // The main loop's frame is a whole number of nanoseconds, and so a little short of a 60th of a second.
+    const double mainLoopFrame =
+        std::chrono::duration<double>(std::chrono::nanoseconds(std::chrono::seconds(1)) / 60).count();
+    constexpr std::array kSeconds{1.0, 10.0, 45.0, 52.0, 60.0, 300.0, 600.0};
+    for (const double frame : {1.0 / 60, 1.0 / 30, 0.01, 0.02, 0.04, 0.05, 0.1, mainLoopFrame}) {
+        for (const float scale : {1.0F, 2.0F}) {
+            SCOPED_TRACE(fmt::format("{} s a frame, time scale {}", frame, scale));
+            Time().SetScale(scale);
+            struct Case {
+                Task<> wait;
+                double seconds;
+                long expected;
+                const char* kind;
+                long ended = 0;
+            };
+            std::vector<Case> cases;
+            for (const double seconds : kSeconds) {
+                cases.push_back({WaitSeconds(seconds), seconds, std::lround(seconds / (frame * scale)), "scaled"});
+                cases.push_back({WaitUnscaledSeconds(seconds), seconds, std::lround(seconds / frame), "unscaled"});
+            }
+            for (long frames = 1, left = static_cast<long>(cases.size()); left > 0 && frames <= 100'000; ++frames) {
+                GetRuntime().Tick(frame);
+                for (Case& each : cases) {
+                    if (each.ended != 0 || !each.wait.IsDone()) continue;
+                    each.ended = frames;
+                    --left;
+                }
+            }
+            for (const Case& each : cases) {
+                EXPECT_EQ(each.ended, each.expected) << "a " << each.kind << " wait of " << each.seconds << " s";
+            }
+        }
+    }
 }
 
 TEST_F(TasksTest, ATaskHopsToThePoolAndBack) {
