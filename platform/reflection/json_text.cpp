@@ -109,7 +109,8 @@ Json ParseJson(std::string_view text, int deepestLevel, DeeperLevels deeper) {
     };
     try {
         return Json::parse(text, isShallow);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
+        // Not only a parse error: a number beyond a double's range is reported as out of range.
         throw JsonError(ShortParserMessage(error.what()));
     }
 }

@@ -10,13 +10,8 @@ namespace {
 
 /// The file, its list of apps, an app, its list of pictures.
 constexpr int kDeepestLevel = 4;
-/// A downloaded file may be of any size: the log shows only enough of it to recognise it by.
+/// Enough of a file to recognise it by.
 constexpr std::size_t kLoggedBytes = 80;
-
-std::string ShortStart(std::string_view text) {
-    const std::string_view start = Utf8Prefix(text, kLoggedBytes);
-    return start.size() < text.size() ? std::string(start) + "…" : std::string(start);
-}
 
 void DropNulls(Json& json) {
     if (!json.is_structured()) return;
@@ -44,6 +39,11 @@ REFLECT(CampaignFile) {
     type.Field("app", &CampaignFile::apps);
 }
 
+std::string CampaignFile::StartOf(std::string_view text) {
+    const std::string_view start = Utf8Prefix(text, kLoggedBytes);
+    return start.size() < text.size() ? std::string(start) + "…" : std::string(start);
+}
+
 std::optional<CampaignFile> CampaignFile::Parse(const std::string& text) {
     try {
         CampaignFile file;
@@ -52,7 +52,7 @@ std::optional<CampaignFile> CampaignFile::Parse(const std::string& text) {
         FromJson(json, file);
         return file;
     } catch (const std::exception& failure) {
-        kLog.Debug("SelfAd FromJson ex : {0} ,content : {1}", failure.what(), ShortStart(text));
+        kLog.Debug("SelfAd FromJson ex : {0} ,content : {1}", failure.what(), StartOf(text));
         QKLog::Warning("SelfAd campaign file is malformed");
         return std::nullopt;
     }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/reflection/type.h"
@@ -28,6 +29,8 @@ struct CampaignFile {
 
     /// What the text leaves out or gives as null is empty. None, with a line in the log, when it is malformed.
     static std::optional<CampaignFile> Parse(const std::string& text);
+    /// The start of a file's text, for the log: a downloaded file may be of any size.
+    static std::string StartOf(std::string_view text);
 
     std::vector<std::string> icons;
     std::vector<App> apps;

@@ -36,7 +36,7 @@ void SelfAd::Init(std::string confUrl, std::string iconUrl, std::string picUrl) 
     mPicUrl_ = OrDefault(std::move(picUrl), "/remote_config/pic/");
 
     const auto onArrival = WhileAlive(*this, [this](const std::string& content) {
-        kLog.Debug("AdSdk selfad DownloadContent content: {0}", content);
+        kLog.Debug("AdSdk selfad DownloadContent content: {0}", CampaignFile::StartOf(content));
         if (!content.empty()) StartRoutine(OnFetchConfig(content));
     });
     AssetDownloader::Instance()->DownloadContent(mConfUrl_, 0, kRetries, onArrival);

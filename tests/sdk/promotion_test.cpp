@@ -211,6 +211,8 @@ TEST_F(SelfPromotion, ABadCampaignFileIsLoggedAndLeavesNoCampaigns) {
         LaunchWith(Promotion(server));
         EXPECT_GT(CountLogged(line), before) << body.substr(0, 20);
         EXPECT_FALSE(Ads().ShowInterstitial({}, Callback()));
+        // A downloaded file may be of any size, and the log shows only the start of it.
+        for (const std::string& logged : ConsoleLines()) EXPECT_LT(logged.size(), 500U) << logged.substr(0, 80);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "framework/core/view/window_names.h"
 #include "framework/data/loading/bundle_names.h"
+#include "platform/reflection/json_text.h"
 #include "platform/templates/template.h"
 #include "platform/text/strings.h"
 #include "platform/text/utf8.h"
@@ -12,6 +13,10 @@ namespace KDX {
 namespace {
 
 using BundleNames::kAtlasExtension;
+
+/// A node and its list of children are two levels, so this allows 64 nodes one inside the other, four times what the
+/// deepest window has. A bundle may come with a patch, and what expands a template walks it on the stack.
+constexpr int kDeepestTemplateLevel = 128;
 
 /// The baker names an atlas's pages "<atlas>@<density>.<page>.png".
 bool IsAtlasPage(const std::filesystem::path& path) {
@@ -40,7 +45,7 @@ Asset AssetBundle::LoadAsset(std::string_view path) const {
     const std::string extension = ToLower(file.extension().string());
     const std::string withoutExtension = file.parent_path() / file.stem();
     if (extension == kTemplateExtension)
-        return std::make_shared<Template>(resources_, withoutExtension, Json::parse(*bytes));
+        return std::make_shared<Template>(resources_, withoutExtension, ParseJson(*bytes, kDeepestTemplateLevel));
     if (extension == ".png" || extension == ".jpg") return Sprite::FromImageBytes(*bytes, file.stem());
     if (extension == ".wav" || extension == ".ogg") return std::make_shared<SoundClip>(file.stem(), std::move(*bytes));
     return std::make_shared<TextAsset>(withoutExtension, std::string(WithoutByteOrderMark(*bytes)));

@@ -3,10 +3,12 @@
 #include "framework/core/io/directory.h"
 #include "framework/core/io/file.h"
 #include "framework/core/view/canvas_view.h"
+#include "framework/data/loading/asset_bundle.h"
 #include "framework/data/loading/bundle_names.h"
 #include "framework/data/loading/dres_files.h"
 #include "framework/data/loading/player_loader.h"
 #include "framework/data/loading/res_utils.h"
+#include "platform/reflection/read_context.h"
 #include "platform/resources/files.h"
 #include "platform/ui/graphics/image.h"
 #include "tests/framework/bundled_app.h"
@@ -137,6 +139,31 @@ TEST(PlayerLoader, DoesWithoutManifestsButNotWithoutAPlatform) {
     Device().system = OperatingSystem::Ios;
     EXPECT_THAT([] { IoC::Register<PlayerLoader>(); },
                 testing::ThrowsMessage<KDXEngineException>(testing::StrEq("not found main ab for iOS")));
+}
+
+/// What a patch brings is downloaded: however deep a template of it nests, reading it must end in an error.
+TEST(AssetBundle, ADeepTemplateIsAnErrorAndNotAnOverflow) {
+    class OneFile final : public AssetSource {
+    public:
+        explicit OneFile(std::string text) : text_(std::move(text)) {}
+        std::optional<std::string> ReadFile(std::string_view path) const override {
+            return path == "UIViews/Deep.prefab" ? std::optional(text_) : std::nullopt;
+        }
+        std::vector<std::string> List(std::string_view /*folder*/) const override { return {"UIViews/Deep.prefab"}; }
+
+    private:
+        std::string text_;
+    };
+    constexpr int kLevels = 200'000;
+    std::string text;
+    for (int level = 0; level < kLevels; ++level) text += R"({"name": "n", "children": [)";
+    text += "{}";
+    for (int level = 0; level < kLevels; ++level) text += "]}";
+
+    BundledApp app(Content());
+    Resources resources(Device().assetFolder);
+    const AssetBundle bundle("deep", std::make_shared<const OneFile>(std::move(text)), resources);
+    EXPECT_THROW(bundle.LoadAsset("UIViews/Deep.prefab"), JsonError);
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ TEST(JsonText, ADeepOrMalformedTextIsAnErrorWithAShortMessage) {
         {"one level too deep", Nested("[", "]", 33, "7"), "deeper than 32 levels"},
         {"a long text never closed", "\"" + std::string(400'000, 'x'), "parse error"},
         {"no JSON", "[{7", "parse error"},
+        {"a number too large for a double", R"({"score": 1e400})", "number overflow"},
     };
     for (const auto& [name, text, message] : kCases) {
         SCOPED_TRACE(name);
