@@ -206,6 +206,31 @@ TEST(StoredCounts, ACountBelowZeroReadsAsZeroAndNoneWrapsAtTheTop) {
     }
 }
 
+// A solved day holds at least one point, so a day below 0 is damaged: it reads as unsolved, as the calendar shows it,
+// and solving it wins its crown and counts for the medals.
+TEST(StoredCounts, ADailyDayBelowZeroReadsAsUnsolved) {
+    Json month = Json::array();
+    for (int day = 1; day <= 31; ++day) month.push_back(day == 1 ? kLowest : day == 2 ? -1 : day == 3 ? 500 : 0);
+    Values stored = {{"2025_6", month.dump()}, {"Player_Daily_TotoalCrown", 1}};
+    GameHarness player({}, [&stored] { Write(stored); });
+    stored.clear();
+    DailyData& daily = Player().GetDaily();
+    for (const int day : {1, 2}) {
+        SCOPED_TRACE(day);
+        EXPECT_FALSE(daily.Solved(2025, 6, day));
+        EXPECT_EQ(daily.GetScore(2025, 6, day), 0);
+    }
+    EXPECT_TRUE(daily.Solved(2025, 6, 3));
+    EXPECT_EQ(daily.GetCompleteCount(2025, 6), 1);
+
+    daily.SetTodayScore(2025, 6, 1, 300);
+    player.Restart();
+    DailyData& restarted = Player().GetDaily();
+    EXPECT_EQ(restarted.GetScore(2025, 6, 1), 300);
+    EXPECT_EQ(restarted.GetCompleteCount(2025, 6), 2);
+    EXPECT_EQ(restarted.TotalCrown(), 2);
+}
+
 TEST(StoredCounts, TheStatisticsPageSumsModesAtTheTopOfTheRange) {
     GameHarness player({}, [] {
         const int most = kHighest;

@@ -1,6 +1,7 @@
 #include "game/services/player/daily_data.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -30,9 +31,12 @@ bool DailyData::CacheMonthData(int year, int month) {
     const std::string key = DailyMonthKey(year, month);
     if (cachedScores_.contains(key)) return true;
 
-    const auto scores = QKPrefs::LoadFromJson<std::vector<int>>(key);
+    auto scores = QKPrefs::LoadFromJson<std::vector<int>>(key);
     if (!scores || scores->size() < kDaysPerRecord) return false;
-    cachedScores_[key] = *scores;
+    // A solved day holds at least one point, so one below 0 is damaged and reads as unsolved, as the calendar shows
+    // it: else its win would find it solved and record neither its crown nor its score.
+    for (int& score : *scores) score = std::max(score, 0);
+    cachedScores_[key] = std::move(*scores);
     return true;
 }
 

@@ -67,6 +67,10 @@ TEST_F(Rewards, AVideosWandThatFindsNoCardIsKept) {
     EXPECT_EQ(Player().MagicCount(), 1);
     EXPECT_EQ(TextOf("WandButton/Count"), "1");
     EXPECT_EQ(StackOf("Ah"), 0);
+
+    // Stored at once, and so still there after a crash.
+    Restart(Ending::Crash);
+    EXPECT_EQ(Player().MagicCount(), 1);
 }
 
 TEST_F(Rewards, WithoutAVideoTheOfferStaysAndAToastSaysSo) {
