@@ -186,6 +186,15 @@ Layer detail::LayerOfNewTask() {
     return current->layer_.load();
 }
 
+void detail::ResumeInLayer(Layer layer, std::coroutine_handle<> frame) {
+    if (!current || !current->scheduler_.IsMainThread()) {
+        frame.resume();
+        return;
+    }
+    const LayerScope scope(layer);
+    frame.resume();
+}
+
 LayerScope::LayerScope(Layer layer)
     : former_(Current().layer_.exchange(layer)),
       // What runs in the scope is no routine's step, even when a step opens it: its waits are the layer's own.
