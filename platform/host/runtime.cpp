@@ -58,7 +58,7 @@ void Runtime::Tick(double seconds) {
     }
     scheduler_.RunPostedJobs();
     scene_.StartNewComponents();
-    if (!paused_) messages_.Advance(Time().Delta());
+    if (!paused_) messages_.Advance(Time().ExactDelta());
     scene_.Update();
     scheduler_.TestWaits(Scheduler::Phase::Update);
     PerRun<MotionSystem>().Advance();
