@@ -58,7 +58,7 @@ void Runtime::Tick(double seconds) {
     }
     scheduler_.RunPostedJobs();
     scene_.StartNewComponents();
-    if (!paused_) messages_.Advance(Time().Delta());
+    if (!paused_) messages_.Advance(Time().ExactDelta());
     scene_.Update();
     scheduler_.TestWaits(Scheduler::Phase::Update);
     PerRun<MotionSystem>().Advance();
@@ -184,6 +184,15 @@ Layer detail::LayerOfNewTask() {
     // A task may begin on any thread, and outside a run.
     if (!current || !current->scheduler_.IsMainThread()) return Layer::App;
     return current->layer_.load();
+}
+
+void detail::ResumeInLayer(Layer layer, std::coroutine_handle<> frame) {
+    if (!current || !current->scheduler_.IsMainThread()) {
+        frame.resume();
+        return;
+    }
+    const LayerScope scope(layer);
+    frame.resume();
 }
 
 LayerScope::LayerScope(Layer layer)

@@ -77,6 +77,7 @@ private:
     friend bool IsLayerRunning(Layer);
     friend std::int64_t FrameNumber();
     friend Layer detail::LayerOfNewTask();
+    friend void detail::ResumeInLayer(Layer, std::coroutine_handle<>);
     friend class LayerScope;
     friend class SceneChanges;
     friend void* detail::FindOrMakePerRun(const std::type_info&, std::shared_ptr<void> (*)());

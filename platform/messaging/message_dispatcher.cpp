@@ -1,6 +1,7 @@
 #include "platform/messaging/message_dispatcher.h"
 
 #include "platform/base/console.h"
+#include "platform/time/frame_clock.h"
 
 namespace platform {
 
@@ -23,7 +24,8 @@ void MessageDispatcher::ClearListeners() {
 void MessageDispatcher::Send(std::string name, std::any data, double delaySeconds) {
     Message message{std::move(name), std::move(data)};
     if (delaySeconds > 0) {
-        delayedByTime_.emplace(now_ + delaySeconds, std::move(message));
+        // Due a little early, so that a delay of exactly n frames' time is not a frame late by rounding.
+        delayedByTime_.emplace(now_ + delaySeconds - FrameClock::Tolerance(delaySeconds), std::move(message));
     } else {
         Deliver(message);
     }

@@ -42,6 +42,10 @@ struct StepOwner {
 /// layer's next step, as the routine itself would go on. A routine that is gone, or another thread than the main
 /// one, resumes it as it is.
 void ResumeForRoutine(const std::weak_ptr<RoutineRun>& routine, std::coroutine_handle<> frame);
+/// Resumes the frame of a task that is no routine's with its own layer current, wherever what it awaited ended: in a
+/// step of the other layer or of a routine, the waits that it begins next are still its layer's. Outside a run, or on
+/// another thread than the main one, it resumes it as it is.
+void ResumeInLayer(Layer layer, std::coroutine_handle<> frame);
 
 template <class T>
 struct PromiseBase {
@@ -54,7 +58,10 @@ struct PromiseBase {
 
     /// What an awaited task calls when it is done.
     std::function<void()> Continuation(std::coroutine_handle<> frame) const {
-        if (routine.expired()) return [frame] { frame.resume(); };
+        if (routine.expired()) {
+            // What a routine left behind when it ended is the app's.
+            return [layer = hasRoutine ? Layer::App : layer, frame] { ResumeInLayer(layer, frame); };
+        }
         return [routine = routine, frame] { ResumeForRoutine(routine, frame); };
     }
 

@@ -11,18 +11,13 @@
 namespace platform {
 namespace {
 
-/// Keeps a wait of exactly n frames' time from needing one more because of rounding: a microsecond, and one more for
-/// each second that it waits, as the host's frames are whole nanoseconds and so each a little short of what they
-/// stand for (16,666,666 ns for a 60th of a second, short by a microsecond in 25 s).
-constexpr double kTimeTolerance = 1e-6;
-
 /// Counts what is left of it down by the delta of each frame in which it is tested, from the frame after it began:
 /// it is tested only in the frames in which its layer runs, by that layer's clock, so a wait whose node moves goes
 /// on by the new layer's clock with what it had left.
 Task<> WaitOnClock(double (FrameClock::*delta)() const, double seconds, CancellationToken token) {
     if (seconds < 0) throw std::invalid_argument("a delay cannot be negative");
     return WaitUntil(
-        [delta, left = seconds - (kTimeTolerance * (1 + seconds)), seen = FrameNumber()]() mutable {
+        [delta, left = seconds - FrameClock::Tolerance(seconds), seen = FrameNumber()]() mutable {
             const std::int64_t frame = FrameNumber();
             if (frame == seen) return false;
             seen = frame;

@@ -12,6 +12,12 @@ public:
     /// A longer frame (a stall, a breakpoint) counts as this long in game time.
     static constexpr double kLongestFrame = 1.0 / 3;
 
+    /// How far short of a time the frames counted towards it may fall and still have reached it, so that a count of
+    /// exactly n frames' time does not need one more: a microsecond, and one more for each second of the time, as the
+    /// host's frames are whole nanoseconds and so each a little short of what they stand for (16,666,666 ns for a
+    /// 60th of a second, short by a microsecond in 25 s). Beyond about a million frames it is more than a frame.
+    static constexpr double Tolerance(double seconds) { return 1e-6 * (1 + seconds); }
+
     /// The scaled length of this frame.
     float Delta() const { return static_cast<float>(delta_); }
     float UnscaledDelta() const { return static_cast<float>(unscaledDelta_); }

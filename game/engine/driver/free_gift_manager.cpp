@@ -60,7 +60,7 @@ void FreeGiftManager::OnPause(bool pause) {
 }
 
 void FreeGiftManager::OnUpdate() {
-    if (startTimer_ && timer_.Tick(Time().Delta())) ReduceRemainTime(1);
+    if (startTimer_ && timer_.Tick(Time().ExactDelta())) ReduceRemainTime(1);
 }
 
 void FreeGiftManager::CheckFreeGiftTime() {

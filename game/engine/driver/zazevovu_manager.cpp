@@ -171,7 +171,7 @@ void ZazevovuManager::OnUpdate() {
 }
 
 void ZazevovuManager::UpdateGameTime() {
-    if (!startTimer_ || !timer_.Tick(Time().Delta())) return;
+    if (!startTimer_ || !timer_.Tick(Time().ExactDelta())) return;
     currentGame_->GetGameScore().AddTime(1);
     UpdateAutoHintTimer();
 }

@@ -247,7 +247,7 @@ void RozizidevAnalytics::LogDayPlayGameTimes(int day, int completeGames) const {
 }
 
 void RozizidevAnalytics::OnUpdate() {
-    if (!isPause_ && timerFlag_.Tick(Time().Delta())) SetInGameSeconds();
+    if (!isPause_ && timerFlag_.Tick(Time().ExactDelta())) SetInGameSeconds();
 }
 
 void RozizidevAnalytics::SetInGameSeconds() {

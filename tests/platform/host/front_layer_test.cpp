@@ -785,5 +785,107 @@ TEST(FrontLayer, AnAppRoutineThatAwaitsAScreensTaskGoesOnOnlyWhenTheAppResumes) 
     }
 }
 
+/// An app's task that is no routine's and goes on after a task.
+Task<> GoOnAfter(Task<> task, Sight& sight) {
+    co_await task;
+    sight = {.hasGoneOn = true, .wasPaused = !IsLayerRunning(Layer::App), .layer = CurrentLayer()};
+    co_await WaitSeconds(1);
+    ++sight.secondsAfter;
+}
+
+TEST(FrontLayer, AnAppTaskThatAwaitsAScreensTaskKeepsTheAppsLayer) {
+    for (const bool byItsRoutine : {false, true}) {
+        SCOPED_TRACE(fmt::format("a task that the screen's {} began", byItsRoutine ? "routine" : "code"));
+        test::Harness player;
+        Node::Create("App").AddComponent<Pacer>();
+        Node& screen = InFrontLayer([]() -> Node& { return Node::Create("Screen"); });
+        bool hasEnded = false;
+        Task<> handed;
+        if (byItsRoutine) {
+            auto& hander = screen.AddComponent<Hander>();
+            hander.handed = &handed;
+            hander.hasEnded = &hasEnded;
+        } else {
+            const LayerScope front(Layer::Front);
+            handed = Flag(1, hasEnded);
+        }
+        player.Step(2);
+        ASSERT_TRUE(player.IsPaused());
+        Sight sight;
+        GoOnAfter(handed, sight);
+
+        player.Wait(1.5);
+        ASSERT_TRUE(hasEnded);
+        // It goes on at once, as what a screen tells the app does, but in the app's layer.
+        EXPECT_TRUE(sight.hasGoneOn);
+        EXPECT_EQ(sight.layer, Layer::App);
+        player.Wait(1.5);
+        EXPECT_EQ(sight.secondsAfter, 0) << "its wait stands still with the paused app";
+
+        screen.Destroy();
+        player.Step();
+        ASSERT_FALSE(player.IsPaused());
+        player.Wait(0.9);
+        EXPECT_EQ(sight.secondsAfter, 0);
+        player.Wait(0.2);
+        EXPECT_EQ(sight.secondsAfter, 1) << "it waits by the app's clock";
+    }
+}
+
+/// Awaits a task, and notes its steps after it.
+struct Awaiter : Component {
+    static void Describe(TypeBuilder<Awaiter>& type) { type.Base<Component>(); }
+    Routine AwaitThenStep(Task<> task) {
+        co_await task;
+        ++steps;
+        layer = CurrentLayer();
+        co_await WaitFrames(1);
+        ++steps;
+    }
+    int steps = 0;
+    Layer layer = Layer::App;
+};
+
+TEST(FrontLayer, ARoutineWhoseWakeIsDeferredFollowsWhatBecomesOfItsNode) {
+    enum class Meanwhile { NodeDestroyed, ComponentDestroyed, MovedInFront };
+    for (const Meanwhile meanwhile :
+         {Meanwhile::NodeDestroyed, Meanwhile::ComponentDestroyed, Meanwhile::MovedInFront}) {
+        SCOPED_TRACE(static_cast<int>(meanwhile));
+        test::Harness player;
+        Node& app = Node::Create("App");
+        auto& awaiter = Node::Create("Awaiter", &app).AddComponent<Awaiter>();
+        const Handle<Awaiter> handle(&awaiter);
+        Node& screen = InFrontLayer([]() -> Node& { return Node::Create("Screen"); });
+        bool hasEnded = false;
+        Task<> handed;
+        {
+            const LayerScope front(Layer::Front);
+            handed = Flag(0.5, hasEnded);
+        }
+        player.Step(2);
+        ASSERT_TRUE(player.IsPaused());
+        awaiter.StartRoutine(awaiter.AwaitThenStep(handed));
+        player.Wait(1);
+        ASSERT_TRUE(hasEnded);
+        ASSERT_EQ(awaiter.steps, 0) << "its wake is deferred to the app's next step";
+
+        switch (meanwhile) {
+            case Meanwhile::NodeDestroyed: awaiter.GetNode().Destroy(); break;
+            case Meanwhile::ComponentDestroyed: awaiter.DestroyComponent(); break;
+            case Meanwhile::MovedInFront: awaiter.GetNode().SetParent(&screen); break;
+        }
+        player.Step(3);
+        if (meanwhile == Meanwhile::MovedInFront) {
+            EXPECT_EQ(awaiter.steps, 2) << "it goes on in front, where its node is now";
+            EXPECT_EQ(awaiter.layer, Layer::Front);
+        } else {
+            // Under ASan a step of the dead routine would show as a use after free.
+            EXPECT_FALSE(handle);
+        }
+        screen.Destroy();
+        player.Step(3);
+    }
+}
+
 }  // namespace
 }  // namespace platform

@@ -1,3 +1,9 @@
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <string>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -53,6 +59,29 @@ TEST_F(MessagingTest, DelayedMessagesArriveInTheOrderOfTheirTimes) {
     dispatcher_.Advance(5);
     dispatcher_.Advance(5);
     EXPECT_THAT(notes_, ElementsAre("first", "second", "late"));
+}
+
+TEST_F(MessagingTest, ADelayedMessageArrivesOnTheFrameThatItsDelaySays) {
+    // The main loop's frame is a whole number of nanoseconds, and so a little short of a 60th of a second.
+    const double mainLoopFrame =
+        std::chrono::duration<double>(std::chrono::nanoseconds(std::chrono::seconds(1)) / 60).count();
+    constexpr std::array kSeconds{1.0, 10.0, 45.0, 52.0, 60.0, 300.0, 600.0};
+    for (const double frame : {1.0 / 60, 1.0 / 30, 0.01, 0.02, 0.04, 0.05, 0.1, mainLoopFrame}) {
+        SCOPED_TRACE(fmt::format("{} s a frame", frame));
+        MessageDispatcher dispatcher;
+        std::map<double, long> arrivals;
+        long frames = 0;
+        for (const double seconds : kSeconds) {
+            const std::string name = fmt::format("after {}", seconds);
+            dispatcher.AddListener(
+                name, owner_, [&arrivals, &frames, seconds](const Message&) { arrivals.emplace(seconds, frames); });
+            dispatcher.Send(name, {}, seconds);
+        }
+        for (frames = 1; arrivals.size() < kSeconds.size() && frames <= 100'000; ++frames) dispatcher.Advance(frame);
+        for (const double seconds : kSeconds) {
+            EXPECT_EQ(arrivals[seconds], std::lround(seconds / frame)) << "a delay of " << seconds << " s";
+        }
+    }
 }
 
 TEST(Broadcaster, PassesTypedArgumentsWhileTheListenerLives) {
