@@ -730,7 +730,31 @@ struct Sight {
     bool wasPaused = false;
     Layer layer = Layer::Front;
     int secondsAfter = 0;
+
+    void NoteThatItGoesOn() {
+        *this = {.hasGoneOn = true, .wasPaused = !IsLayerRunning(Layer::App), .layer = CurrentLayer()};
+    }
 };
+
+/// A task that a screen's code or its routine begins, and that ends a second later.
+void HandAScreensTask(Node& screen, bool byItsRoutine, Task<>& handed, bool& hasEnded) {
+    if (byItsRoutine) {
+        auto& hander = screen.AddComponent<Hander>();
+        hander.handed = &handed;
+        hander.hasEnded = &hasEnded;
+    } else {
+        const LayerScope front(Layer::Front);
+        handed = Flag(1, hasEnded);
+    }
+}
+
+/// After the app has resumed, what went on waits one second by the app's clock.
+void ExpectItWaitsASecondByTheAppsClock(test::Harness& player, const Sight& sight) {
+    player.Wait(0.9);
+    EXPECT_EQ(sight.secondsAfter, 0);
+    player.Wait(0.2);
+    EXPECT_EQ(sight.secondsAfter, 1) << "it waits by the app's clock";
+}
 
 Routine AwaitThenWait(Task<> task, bool throughATaskOfItsOwn, Sight& sight) {
     if (throughATaskOfItsOwn) {
@@ -738,7 +762,7 @@ Routine AwaitThenWait(Task<> task, bool throughATaskOfItsOwn, Sight& sight) {
     } else {
         co_await task;
     }
-    sight = {.hasGoneOn = true, .wasPaused = !IsLayerRunning(Layer::App), .layer = CurrentLayer()};
+    sight.NoteThatItGoesOn();
     co_await WaitSeconds(1);
     ++sight.secondsAfter;
 }
@@ -753,14 +777,7 @@ TEST(FrontLayer, AnAppRoutineThatAwaitsAScreensTaskGoesOnOnlyWhenTheAppResumes) 
             Node& screen = InFrontLayer([]() -> Node& { return Node::Create("Screen"); });
             bool hasEnded = false;
             Task<> handed;
-            if (byItsRoutine) {
-                auto& hander = screen.AddComponent<Hander>();
-                hander.handed = &handed;
-                hander.hasEnded = &hasEnded;
-            } else {
-                const LayerScope front(Layer::Front);
-                handed = Flag(1, hasEnded);
-            }
+            HandAScreensTask(screen, byItsRoutine, handed, hasEnded);
             player.Step(2);
             ASSERT_TRUE(player.IsPaused());
             Sight sight;
@@ -777,10 +794,7 @@ TEST(FrontLayer, AnAppRoutineThatAwaitsAScreensTaskGoesOnOnlyWhenTheAppResumes) 
             EXPECT_TRUE(sight.hasGoneOn) << "in the app's first frame";
             EXPECT_FALSE(sight.wasPaused);
             EXPECT_EQ(sight.layer, Layer::App);
-            player.Wait(0.9);
-            EXPECT_EQ(sight.secondsAfter, 0);
-            player.Wait(0.2);
-            EXPECT_EQ(sight.secondsAfter, 1) << "it waits by the app's clock";
+            ExpectItWaitsASecondByTheAppsClock(player, sight);
         }
     }
 }
@@ -788,7 +802,7 @@ TEST(FrontLayer, AnAppRoutineThatAwaitsAScreensTaskGoesOnOnlyWhenTheAppResumes) 
 /// An app's task that is no routine's and goes on after a task.
 Task<> GoOnAfter(Task<> task, Sight& sight) {
     co_await task;
-    sight = {.hasGoneOn = true, .wasPaused = !IsLayerRunning(Layer::App), .layer = CurrentLayer()};
+    sight.NoteThatItGoesOn();
     co_await WaitSeconds(1);
     ++sight.secondsAfter;
 }
@@ -801,14 +815,7 @@ TEST(FrontLayer, AnAppTaskThatAwaitsAScreensTaskKeepsTheAppsLayer) {
         Node& screen = InFrontLayer([]() -> Node& { return Node::Create("Screen"); });
         bool hasEnded = false;
         Task<> handed;
-        if (byItsRoutine) {
-            auto& hander = screen.AddComponent<Hander>();
-            hander.handed = &handed;
-            hander.hasEnded = &hasEnded;
-        } else {
-            const LayerScope front(Layer::Front);
-            handed = Flag(1, hasEnded);
-        }
+        HandAScreensTask(screen, byItsRoutine, handed, hasEnded);
         player.Step(2);
         ASSERT_TRUE(player.IsPaused());
         Sight sight;
@@ -825,10 +832,7 @@ TEST(FrontLayer, AnAppTaskThatAwaitsAScreensTaskKeepsTheAppsLayer) {
         screen.Destroy();
         player.Step();
         ASSERT_FALSE(player.IsPaused());
-        player.Wait(0.9);
-        EXPECT_EQ(sight.secondsAfter, 0);
-        player.Wait(0.2);
-        EXPECT_EQ(sight.secondsAfter, 1) << "it waits by the app's clock";
+        ExpectItWaitsASecondByTheAppsClock(player, sight);
     }
 }
 
