@@ -92,11 +92,6 @@ private:
     bool isCut_ = false;
 };
 
-std::string ShortParserMessage(std::string_view message) {
-    const std::string_view shown = Utf8Prefix(message, kLongestParserMessage);
-    return shown.size() < message.size() ? fmt::format("{}{}", shown, kCut) : std::string(shown);
-}
-
 }  // namespace
 
 Json ParseJson(std::string_view text, int deepestLevel, DeeperLevels deeper) {
@@ -111,7 +106,7 @@ Json ParseJson(std::string_view text, int deepestLevel, DeeperLevels deeper) {
         return Json::parse(text, isShallow);
     } catch (const Json::exception& error) {
         // Not only a parse error: a number beyond a double's range is reported as out of range.
-        throw JsonError(ShortParserMessage(error.what()));
+        throw JsonError(Utf8ShortStart(error.what(), kLongestParserMessage));
     }
 }
 

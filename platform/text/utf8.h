@@ -30,6 +30,13 @@ inline std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes) 
     return text.substr(0, end);
 }
 
+/// The start of `text` of at most `maxBytes`, as `Utf8Prefix` gives it, and "…" after it where it was cut: for a log
+/// line or a message that shows a text from outside, which may be of any size.
+inline std::string Utf8ShortStart(std::string_view text, std::size_t maxBytes) {
+    const std::string_view start = Utf8Prefix(text, maxBytes);
+    return start.size() < text.size() ? std::string(start) + "…" : std::string(start);
+}
+
 /// The result points into `text`.
 inline std::string_view WithoutByteOrderMark(std::string_view text) {
     constexpr std::string_view kMark = "\xEF\xBB\xBF";

@@ -40,8 +40,7 @@ REFLECT(CampaignFile) {
 }
 
 std::string CampaignFile::StartOf(std::string_view text) {
-    const std::string_view start = Utf8Prefix(text, kLoggedBytes);
-    return start.size() < text.size() ? std::string(start) + "…" : std::string(start);
+    return Utf8ShortStart(text, kLoggedBytes);
 }
 
 std::optional<CampaignFile> CampaignFile::Parse(const std::string& text) {
