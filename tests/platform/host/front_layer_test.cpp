@@ -736,17 +736,26 @@ struct Sight {
     }
 };
 
-/// A task that a screen's code or its routine begins, and that ends a second later.
-void HandAScreensTask(Node& screen, bool byItsRoutine, Task<>& handed, bool& hasEnded) {
-    if (byItsRoutine) {
-        auto& hander = screen.AddComponent<Hander>();
-        hander.handed = &handed;
-        hander.hasEnded = &hasEnded;
-    } else {
-        const LayerScope front(Layer::Front);
-        handed = Flag(1, hasEnded);
+/// An app, and a screen in front of it whose code or routine has begun a task that ends a second later.
+struct AScreensTask {
+    explicit AScreensTask(bool byItsRoutine) {
+        if (byItsRoutine) {
+            auto& hander = screen.AddComponent<Hander>();
+            hander.handed = &handed;
+            hander.hasEnded = &hasEnded;
+        } else {
+            const LayerScope front(Layer::Front);
+            handed = Flag(1, hasEnded);
+        }
+        player.Step(2);
     }
-}
+
+    test::Harness player;
+    Pacer& app = Node::Create("App").AddComponent<Pacer>();
+    Node& screen = InFrontLayer([]() -> Node& { return Node::Create("Screen"); });
+    bool hasEnded = false;
+    Task<> handed;
+};
 
 /// After the app has resumed, what went on waits one second by the app's clock.
 void ExpectItWaitsASecondByTheAppsClock(test::Harness& player, const Sight& sight) {
@@ -772,13 +781,8 @@ TEST(FrontLayer, AnAppRoutineThatAwaitsAScreensTaskGoesOnOnlyWhenTheAppResumes) 
         for (const bool throughATaskOfItsOwn : {false, true}) {
             SCOPED_TRACE(fmt::format("a task that the screen's {} began, awaited {}", byItsRoutine ? "routine" : "code",
                                      throughATaskOfItsOwn ? "through a task of its own" : "directly"));
-            test::Harness player;
-            auto& app = Node::Create("App").AddComponent<Pacer>();
-            Node& screen = InFrontLayer([]() -> Node& { return Node::Create("Screen"); });
-            bool hasEnded = false;
-            Task<> handed;
-            HandAScreensTask(screen, byItsRoutine, handed, hasEnded);
-            player.Step(2);
+            AScreensTask given(byItsRoutine);
+            auto& [player, app, screen, hasEnded, handed] = given;
             ASSERT_TRUE(player.IsPaused());
             Sight sight;
             app.StartRoutine(AwaitThenWait(handed, throughATaskOfItsOwn, sight));
@@ -810,13 +814,8 @@ Task<> GoOnAfter(Task<> task, Sight& sight) {
 TEST(FrontLayer, AnAppTaskThatAwaitsAScreensTaskKeepsTheAppsLayer) {
     for (const bool byItsRoutine : {false, true}) {
         SCOPED_TRACE(fmt::format("a task that the screen's {} began", byItsRoutine ? "routine" : "code"));
-        test::Harness player;
-        Node::Create("App").AddComponent<Pacer>();
-        Node& screen = InFrontLayer([]() -> Node& { return Node::Create("Screen"); });
-        bool hasEnded = false;
-        Task<> handed;
-        HandAScreensTask(screen, byItsRoutine, handed, hasEnded);
-        player.Step(2);
+        AScreensTask given(byItsRoutine);
+        auto& [player, app, screen, hasEnded, handed] = given;
         ASSERT_TRUE(player.IsPaused());
         Sight sight;
         GoOnAfter(handed, sight);
