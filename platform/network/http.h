@@ -21,6 +21,8 @@ struct HttpRequest {
 
     /// Lets `url` be "file://" and a plain path. Never set it for an address that comes from outside.
     bool allowFile = false;
+    /// With `allowFile`: whether the file may be a symbolic link. Without, it is opened without following one.
+    bool allowLink = true;
 
     /// The request fails when nothing has arrived for this long.
     std::chrono::milliseconds timeout = std::chrono::seconds(30);

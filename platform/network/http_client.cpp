@@ -23,8 +23,8 @@ HttpResponse Failure(std::string error, HttpOutcome outcome = HttpOutcome::Conne
     return {.outcome = outcome, .error = std::move(error)};
 }
 
-HttpResponse ReadLocalFile(const std::string& path) {
-    std::optional<std::string> contents = ReadFile(path);
+HttpResponse ReadLocalFile(const std::string& path, Links links) {
+    std::optional<std::string> contents = ReadFile(path, links);
     if (!contents) return Failure("Cannot read " + path);
     return {.outcome = HttpOutcome::Success, .status = 200, .body = std::move(*contents)};
 }
@@ -137,7 +137,10 @@ private:
 HttpResponse HttpClient::Send(const HttpRequest& request, const CancelTest& isCancelled) {
     const std::string& url = request.url;
     if (url.find('\0') != std::string::npos) return Failure("Malformed address");
-    if (request.allowFile && url.starts_with(kFileScheme)) return ReadLocalFile(url.substr(kFileScheme.size()));
+    if (request.allowFile && url.starts_with(kFileScheme)) {
+        return ReadLocalFile(url.substr(kFileScheme.size()),
+                             request.allowLink ? Links::AreFollowed : Links::AreRefused);
+    }
     // Or libcurl would guess, and take a relative path for a host.
     if (url.find("://") == std::string::npos) return Failure("Malformed address");
 

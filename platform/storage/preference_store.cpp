@@ -16,6 +16,14 @@ constexpr int kReportedRows = 5;
 /// Enough of a key to recognise it by.
 constexpr std::size_t kShownKeyBytes = 60;
 
+constexpr auto kAnyValue = [](const auto&) { return true; };
+
+/// A key for a message or the log: quoted and escaped, so that no key can break the log's lines, and cut short.
+std::string QuotedKey(std::string_view key) {
+    const std::string_view shown = Utf8Prefix(key, kShownKeyBytes);
+    return Json(shown).dump(-1, ' ', false, Json::error_handler_t::replace) + (shown.size() < key.size() ? "…" : "");
+}
+
 /// A row that the store did not write and cannot read: its key is no text, or its value is null. It is passed over,
 /// and left in the file as it is. A key of a blob is never read as the text of its bytes, for a blob and a text are
 /// different keys to the file: that row would compete with the row that the store writes for the text, and could
@@ -24,12 +32,7 @@ std::string DescribeUnreadableRow(const SqlRow& row, std::string_view keyType, s
     if (keyType != "text") {
         return fmt::format("A row of the preferences whose key is {} ({} value) was passed over", keyType, valueType);
     }
-    const std::string& key = row.GetText("key");
-    const std::string_view shown = Utf8Prefix(key, kShownKeyBytes);
-    // Quoted and escaped, so that no key can break the log's lines.
-    const std::string quoted = Json(shown).dump(-1, ' ', false, Json::error_handler_t::replace);
-    return fmt::format("The preference {}{} holds null and was passed over", quoted,
-                       shown.size() < key.size() ? "…" : "");
+    return fmt::format("The preference {} holds null and was passed over", QuotedKey(row.GetText("name")));
 }
 
 }  // namespace
@@ -59,15 +62,18 @@ void PreferenceStore::Load() {
 
     values_.clear();
     int unreadable = 0;
-    for (const SqlRow& row :
-         database_->Query("SELECT typeof(key) AS keyType, typeof(value) AS valueType, key, value FROM prefs")) {
+    // The name of a key that is no text is the text of its bytes or digits; a null key has none.
+    for (const SqlRow& row : database_->Query("SELECT typeof(key) AS keyType, typeof(value) AS valueType, CAST(key AS "
+                                              "TEXT) AS name, value FROM prefs")) {
         const std::string& keyType = row.GetText("keyType");
         const std::string& valueType = row.GetText("valueType");
         if (keyType == "text" && valueType != "null") {
-            values_[row.GetText("key")] = row["value"];
-        } else if (++unreadable <= kReportedRows) {
-            console::Warning(DescribeUnreadableRow(row, keyType, valueType));
+            values_[row.GetText("name")] = row["value"];
+            continue;
         }
+        // The key stays stored, with nothing to read: a step done once, whose flag this row was, is not done again.
+        if (keyType != "null") values_.try_emplace(row.GetText("name"));
+        if (++unreadable <= kReportedRows) console::Warning(DescribeUnreadableRow(row, keyType, valueType));
     }
     if (unreadable > kReportedRows) {
         console::Warning(
@@ -87,25 +93,32 @@ void PreferenceStore::SetFileAside() const {
     }
 }
 
-template <class T>
-std::optional<T> PreferenceStore::Find(std::string_view key) const {
-    const std::lock_guard lock(mutex_);
+template <class T, class Fits>
+std::optional<T> PreferenceStore::Find(std::string_view key, std::string_view kind, Fits fits) const {
+    std::unique_lock lock(mutex_);
     const auto found = values_.find(key);
-    if (found == values_.end() || !std::holds_alternative<T>(found->second)) return std::nullopt;
-    return std::get<T>(found->second);
+    if (found == values_.end()) return std::nullopt;
+    if (const T* const value = std::get_if<T>(&found->second); value && fits(*value)) return *value;
+    // A null was reported when the file was read.
+    const bool isReported =
+        std::holds_alternative<std::monostate>(found->second) || !reportedKeys_.emplace(found->first).second;
+    lock.unlock();  // The console's sink is foreign code.
+    if (!isReported)
+        console::Warning(fmt::format("The preference {} holds no {} and reads as the default", QuotedKey(key), kind));
+    return std::nullopt;
 }
 
 int PreferenceStore::GetInt(std::string_view key, int fallback) const {
-    const std::optional<std::int64_t> value = Find<std::int64_t>(key);
-    return value && std::in_range<int>(*value) ? static_cast<int>(*value) : fallback;
+    const auto fits = [](std::int64_t value) { return std::in_range<int>(value); };
+    return static_cast<int>(Find<std::int64_t>(key, "32-bit integer", fits).value_or(fallback));
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
-    return static_cast<float>(Find<double>(key).value_or(fallback));
+    return static_cast<float>(Find<double>(key, "real number", kAnyValue).value_or(fallback));
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
-    return Find<std::string>(key).value_or(std::string(fallback));
+    return Find<std::string>(key, "text", kAnyValue).value_or(std::string(fallback));
 }
 
 void PreferenceStore::SetInt(std::string_view key, int value) {
@@ -173,7 +186,9 @@ void PreferenceStore::WriteChanges() {
         if (const auto found = values_.find(key); found != values_.end()) {
             database_->Query("REPLACE INTO prefs(key, value) VALUES(?, ?)", {key, found->second});
         } else {
-            database_->Query("DELETE FROM prefs WHERE key = ?", {key});
+            // With the rows that name it without being its own, which would bring it back at the next start.
+            database_->Query("DELETE FROM prefs WHERE key = ?1 OR (typeof(key) != 'text' AND CAST(key AS TEXT) = ?1)",
+                             {key});
         }
     }
     database_->Query("COMMIT");

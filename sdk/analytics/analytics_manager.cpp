@@ -201,7 +201,7 @@ void AnalyticsManager::OnAppPause(bool paused) {
 }
 
 void AnalyticsManager::LogIsTablet() {
-    if (QKPrefs::GetBool(PrefsKey_IsTablet)) return;
+    if (QKPrefs::GetOnceFlag(PrefsKey_IsTablet)) return;
     OnEvent(Utils::IsTabletDevice() ? "Tablet" : "Phone");
     QKPrefs::SaveBool(PrefsKey_IsTablet, true);
 }

@@ -50,7 +50,7 @@ constexpr auto kLoginDays = std::to_array<Milestone>({
 
 /// True only the first time that it is asked about an event.
 bool MarkSent(std::string_view event) {
-    if (QKPrefs::GetBool(event)) return false;
+    if (QKPrefs::GetOnceFlag(event)) return false;
     QKPrefs::SaveBool(event, true);
     return true;
 }
@@ -67,7 +67,7 @@ std::string QKGameAnalytics::LevelIndexKey(int levelId, std::string_view format)
 
 QKGameAnalytics::QKGameAnalytics()
     : lastGameComplete_(QKPrefs::GetInt(PrefsKey_LastGameComplete)),
-      firstGameStart_(QKPrefs::GetBool(First_Game_Start)),
+      firstGameStart_(QKPrefs::GetOnceFlag(First_Game_Start)),
       firstGameLogin_(FirstGameLogin()) {}
 
 DateTime QKGameAnalytics::FirstGameLogin() {

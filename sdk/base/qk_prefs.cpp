@@ -58,7 +58,11 @@ void DeleteKey(std::string_view name) {
     Prefs().DeleteKey(name);
 }
 
-bool detail::ReadRecord(std::string_view name, const std::function<void(const Json&)>& read) {
+bool GetOnceFlag(std::string_view key) {
+    return GetBool(key, HasKey(key));
+}
+
+bool ReadRecord(std::string_view name, const std::function<void(const Json&)>& read) {
     const std::string text = GetString(name);
     if (text.empty()) return false;
     try {
@@ -66,6 +70,16 @@ bool detail::ReadRecord(std::string_view name, const std::function<void(const Js
         return true;
     } catch (const std::exception& failure) {
         kLog.Warning("Load name: {0} , damaged record ignored: {1}", name, failure.what());
+        return false;
+    }
+}
+
+bool detail::ReadPart(std::string_view name, std::string_view part, const std::function<void()>& read) {
+    try {
+        read();
+        return true;
+    } catch (const std::exception& failure) {
+        kLog.Warning("Load name: {0} , damaged part {1} ignored: {2}", name, part, failure.what());
         return false;
     }
 }

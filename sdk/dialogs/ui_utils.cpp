@@ -8,7 +8,8 @@ namespace QK::UIUtils {
 
 Routine SetTexture(Handle<Image> image, std::string path, Callback callback) {
     const std::string url = Contains(path, "file:///") ? path : "file:///" + path;
-    const HttpResponse response = co_await SendWebRequest({.url = url, .allowFile = true});
+    // The pictures are those of the download cache, which takes no link for a file.
+    const HttpResponse response = co_await SendWebRequest({.url = url, .allowFile = true, .allowLink = false});
 
     const SpritePtr picture = response.IsSuccess() ? Sprite::FromImageBytes(response.body) : nullptr;
     if (!picture) {

@@ -25,7 +25,7 @@ REFLECT(AssetDownloader) {
 }
 
 bool AssetDownloader::IsAssetCached(std::string_view url) {
-    return AdUtils::IsFileExists(CacheFileOf(url));
+    return DownloadCache::Holds(AdUtils::Md5Sum(url));
 }
 
 std::string AssetDownloader::GetCachedAssetFilePath(std::string_view url) {

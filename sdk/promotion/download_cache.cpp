@@ -8,6 +8,7 @@
 
 #include "platform/host/device.h"
 #include "platform/host/services.h"
+#include "platform/resources/files.h"
 #include "sdk/prelude.h"
 
 namespace QK::DownloadCache {
@@ -15,8 +16,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kKeyLength = 32;
-/// What `WriteFileAtomically` adds to the name of its draft.
-constexpr std::size_t kDraftSuffixLength = 7;
 
 struct Entry {
     std::string key;
@@ -35,13 +34,12 @@ std::vector<Entry> Entries() {
     std::error_code error;
     for (fs::directory_iterator item(Device().dataFolder, error), end; !error && item != end; item.increment(error)) {
         const std::string name = item->path().filename().string();
-        const bool isDraft = name.size() == kKeyLength + kDraftSuffixLength && name[kKeyLength] == '.';
-        if (!IsKey(std::string_view(name).substr(0, kKeyLength)) || (name.size() != kKeyLength && !isDraft)) continue;
-        if (std::error_code ignored; !item->is_regular_file(ignored) || item->is_symlink(ignored)) continue;
-
-        std::error_code sizeError;
-        const std::uintmax_t size = item->file_size(sizeError);
-        entries.push_back({name.substr(0, kKeyLength), item->path(), sizeError ? 0 : size, isDraft});
+        const std::string_view key = std::string_view(name).substr(0, kKeyLength);
+        const bool isDraft = IsDraftName(name, key);
+        if (!IsKey(key) || (name.size() != kKeyLength && !isDraft)) continue;
+        if (const std::optional<std::uintmax_t> size = RegularFileSize(item->path())) {
+            entries.push_back({std::string(key), item->path(), *size, isDraft});
+        }
     }
     return entries;
 }
@@ -59,11 +57,11 @@ std::uintmax_t Bytes() {
 }
 
 std::uintmax_t SizeOf(std::string_view key) {
-    std::error_code error;
-    const fs::path file = FileOf(key);
-    if (!fs::is_regular_file(fs::symlink_status(file, error))) return 0;
-    const std::uintmax_t size = fs::file_size(file, error);
-    return error ? 0 : size;
+    return RegularFileSize(FileOf(key)).value_or(0);
+}
+
+bool Holds(std::string_view key) {
+    return RegularFileSize(FileOf(key)).has_value();
 }
 
 Removed KeepOnly(const std::vector<std::string>& keys, std::uintmax_t limit, std::string_view busy) {

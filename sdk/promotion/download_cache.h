@@ -5,9 +5,10 @@
 #include <string_view>
 #include <vector>
 
-/// The files of `AssetDownloader` in the data folder. Each is named by the 32 hexadecimal digits of its key, and a
-/// write that was cut short may have left a draft beside it: that name, a dot and six characters. Nothing else in
-/// the folder is named so, and nothing else there is ever touched or counted here.
+/// The files of `AssetDownloader` in the data folder. Each is a regular file named by the 32 hexadecimal digits of its
+/// key, and a write that was cut short may have left a draft beside it, named as `WriteFileAtomically` names its
+/// drafts. Nothing else in the folder, nor a link or a folder of such a name, is ever touched, counted or served here,
+/// and no link is followed.
 namespace QK::DownloadCache {
 
 /// Where the file of that key is, or would be.
@@ -18,6 +19,9 @@ std::uintmax_t Bytes();
 
 /// The bytes of the file of that key; 0 when there is none.
 std::uintmax_t SizeOf(std::string_view key);
+
+/// Whether the file of that key is there.
+bool Holds(std::string_view key);
 
 struct Removed {
     int files = 0;

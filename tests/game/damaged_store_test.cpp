@@ -4,7 +4,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "game/screens/hub/ui_controller.h"
 #include "game/services/player/player_manager.h"
+#include "game/services/settings/prefs_key.h"
 #include "game/services/settings/setting_manager.h"
 #include "platform/host/device.h"
 #include "platform/storage/preference_store.h"
@@ -144,6 +146,43 @@ TEST(DamagedStore, AnUnreadableRowLeavesTheRestOfTheStoreToTheGame) {
         EXPECT_FALSE(std::filesystem::exists(Device().dataFolder / "prefs.db.damaged-1"));
     }
     EXPECT_TRUE(player.HasLogged("was passed over"));
+}
+
+TEST(DamagedStore, AnUnreadableRowOfAOneTimeFlagLeavesItsStepDone) {
+    constexpr double kWindowSeconds = 0.6;
+    GameHarness player;
+    PlayerManager::Instance()->GMSetStar(275, false);
+    const auto isGuideShown = [&player] {
+        UIController::Instance()->ShowDaily(std::nullopt);
+        player.Wait(kWindowSeconds);
+        return player.IsShown("UIDailyGuide");
+    };
+    // The calendar's guide shows the first time, and only then.
+    ASSERT_TRUE(isGuideShown());
+
+    const struct {
+        std::string name;
+        std::string statement;
+    } kCases[] = {
+        {"a null flag of the stars", "UPDATE prefs SET value = NULL WHERE key = 'ScaleStarCount'"},
+        {"the stars' flag under a blob key",
+         "UPDATE prefs SET key = CAST(key AS BLOB), value = 0 WHERE key = 'ScaleStarCount'"},
+        {"a null flag of the guide", "UPDATE prefs SET value = NULL WHERE key = 'ShowDailyGuide'"},
+        {"the guide's flag under a blob key",
+         "UPDATE prefs SET key = CAST(key AS BLOB), value = 1 WHERE key = 'ShowDailyGuide'"},
+    };
+    for (const auto& [name, statement] : kCases) {
+        SCOPED_TRACE(name);
+        player.BetweenRuns([&statement](const std::filesystem::path& data) {
+            SqlDatabase(data / "prefs.db", SqlDatabase::Access::ReadWrite).Query(statement);
+        });
+        for (int start = 0; start < 2; ++start) {
+            player.Restart();
+            EXPECT_EQ(PlayerManager::Instance()->Star(), 275);
+            EXPECT_FALSE(isGuideShown());
+        }
+    }
+    EXPECT_EQ(Prefs().GetInt(PrefsKey::Player_Star), 275);
 }
 
 }  // namespace

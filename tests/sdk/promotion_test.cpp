@@ -9,10 +9,12 @@
 #include "sdk/base/package_installed_utils.h"
 #include "sdk/base/utils.h"
 #include "sdk/promotion/asset_downloader.h"
+#include "sdk/promotion/download_cache.h"
 #include "sdk/promotion/self_ad.h"
 #include "sdk/promotion/ui_gift_icon.h"
 #include "sdk/startup/ad_logic_manager.h"
 #include "tests/sdk/sdk_harness.h"
+#include "tests/support/folders.h"
 
 namespace QK {
 namespace {
@@ -176,8 +178,9 @@ TEST_F(SelfPromotion, TheCacheKeepsWhatTheCampaignsWantFirstWithinItsLimitAcross
     // A campaign that stays keeps its picture wherever it now is in the list; those that have gone lose theirs, as
     // does the draft of a write that a crash cut short. Other files of the folder stay.
     const std::filesystem::path folder = Device().dataFolder;
-    ASSERT_TRUE(WriteFileAtomically(folder / (Utils::Md5Sum("earlier") + ".Ab3dEf"), "half"));
+    ASSERT_TRUE(WriteFileAtomically(folder / (Utils::Md5Sum("earlier") + ".draft-Ab3dEf"), "half"));
     ASSERT_TRUE(WriteFileAtomically(folder / "notes.txt", "mine"));
+    ASSERT_TRUE(WriteFileAtomically(folder / (Utils::Md5Sum("earlier") + ".backup"), "kept"));
     std::filesystem::create_directories(folder / Utils::Md5Sum("a folder"));
     Restart();
     std::vector<int> later(20);
@@ -190,11 +193,44 @@ TEST_F(SelfPromotion, TheCacheKeepsWhatTheCampaignsWantFirstWithinItsLimitAcross
     for (const char* const gone : {"/big.jpg?n=0", "/big.jpg?n=2", "/crowns.jpg"}) {
         EXPECT_THAT(FilesOf(gone), IsEmpty()) << gone;
     }
-    EXPECT_FALSE(std::filesystem::exists(folder / (Utils::Md5Sum("earlier") + ".Ab3dEf")));
+    EXPECT_FALSE(std::filesystem::exists(folder / (Utils::Md5Sum("earlier") + ".draft-Ab3dEf")));
     EXPECT_EQ(ReadFile(folder / "notes.txt"), "mine");
+    EXPECT_EQ(ReadFile(folder / (Utils::Md5Sum("earlier") + ".backup")), "kept");
     EXPECT_TRUE(std::filesystem::is_directory(folder / Utils::Md5Sum("a folder")));
     EXPECT_TRUE(std::filesystem::exists(folder / "prefs.db"));
     EXPECT_LE(DataBytes(), AssetDownloader::kCacheLimit);
+}
+
+TEST_F(SelfPromotion, ALinkNamedLikeACachedPictureIsNeitherServedNorCountedNorRemoved) {
+    LaunchWith(Promotion(server));
+    ASSERT_TRUE(Ads().IsInterstitialReady());
+    // Each picture gives way to a link to a picture outside the folder, which the server no longer sends.
+    const test::TempFolder outside;
+    std::vector<std::filesystem::path> links;
+    for (const char* const path : {"/crowns.png", "/classic.png", "/crowns.jpg", "/classic.jpg"}) {
+        const std::filesystem::path cached = Device().dataFolder / Utils::Md5Sum(server.Url(path));
+        const std::filesystem::path picture = outside.Path() / std::filesystem::path(path).filename();
+        std::filesystem::copy_file(cached, picture);
+        std::filesystem::remove(cached);
+        std::filesystem::create_symlink(picture, cached);
+        links.push_back(cached);
+        server.Serve(path, "gone", 404);
+    }
+    // Put in place after the campaigns found their pictures cached, as a swap in between would be.
+    ASSERT_TRUE(Ads().ShowInterstitial({}, Callback()));
+    Wait(0.5);
+    EXPECT_TRUE(IsShown("QKAdsWindow"));
+    EXPECT_FALSE(IsShown("QKAdsWindow/Picture"));
+
+    Restart();
+    LaunchWith(Promotion(server));
+    EXPECT_FALSE(Ads().IsInterstitialReady());
+    EXPECT_THAT(ReadyCampaigns(), IsEmpty());
+    EXPECT_EQ(DownloadCache::Bytes(), 0U);
+    for (const std::filesystem::path& link : links) {
+        EXPECT_TRUE(std::filesystem::is_symlink(link)) << link;
+        EXPECT_TRUE(std::filesystem::exists(link)) << "nor what it names: " << link;
+    }
 }
 
 TEST_F(SelfPromotion, ABadCampaignFileIsLoggedAndLeavesNoCampaigns) {

@@ -97,7 +97,7 @@ void UIDaily::AfterClose() {
 }
 
 bool UIDaily::PopGuid() {
-    return !QKPrefs::GetBool(kGuideSeenKey) && Records().TotalCrown() == 0;
+    return !QKPrefs::GetOnceFlag(kGuideSeenKey) && Records().TotalCrown() == 0;
 }
 
 void UIDaily::InitCalendarItem() {

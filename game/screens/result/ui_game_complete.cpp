@@ -95,7 +95,7 @@ void UIGameComplete::BeforeShow() {
     SetBestPlayerText();
 
     starDescTrans_->SetLocalScale(Vec3(0));
-    starUseDescBtn_->GetNode().SetActive(!QKPrefs::GetBool(kStarUseSeenKey));
+    starUseDescBtn_->GetNode().SetActive(!QKPrefs::GetOnceFlag(kStarUseSeenKey));
 }
 
 void UIGameComplete::SetFigures() const {

@@ -47,7 +47,7 @@ const WinMilestone* FindMilestone(int wins) {
 
 /// Sets a once-only flag and flushes it. False when it was set already.
 bool ClaimOnce(std::string_view key) {
-    if (QKPrefs::GetBool(key)) return false;
+    if (QKPrefs::GetOnceFlag(key)) return false;
     QKPrefs::SaveBool(key, true);
     return true;
 }
@@ -143,7 +143,7 @@ void RozizidevAnalytics::LevelComplete(int levelCode) {
 }
 
 void RozizidevAnalytics::FirstGameComplete() const {
-    if (!QKPrefs::GetBool(AnalyticsKey::First_Game_Start) || !ClaimOnce(AnalyticsKey::First_Game_Complete)) return;
+    if (!QKPrefs::GetOnceFlag(AnalyticsKey::First_Game_Start) || !ClaimOnce(AnalyticsKey::First_Game_Complete)) return;
     LogTwice(AnalyticsKey::First_Game_Complete);
     QKAdjust::TrackEvent(QKAdjustKey::Get().first_game_complete);
 }
@@ -151,7 +151,7 @@ void RozizidevAnalytics::FirstGameComplete() const {
 void RozizidevAnalytics::LogGameCompleteTimes() const {
     const int count = playRound_ ? playRound_->gameComplete : 0;
     const std::string key = Format(AnalyticsKey::Game_Complete, count);
-    if (!FindMilestone(count) || QKPrefs::GetBool(key)) return;
+    if (!FindMilestone(count) || QKPrefs::GetOnceFlag(key)) return;
 
     LogEvent(key);
     QKAdjust::TrackEvent(GetGameCompleteAdjustKey(count));

@@ -7,6 +7,7 @@
 
 #include "game/services/settings/prefs_key.h"
 #include "game/services/tools/held_counts.h"
+#include "platform/reflection/read_context.h"
 #include "platform/reflection/reflect.h"
 #include "sdk/base/qk_prefs.h"
 
@@ -31,12 +32,27 @@ bool DailyData::CacheMonthData(int year, int month) {
     const std::string key = DailyMonthKey(year, month);
     if (cachedScores_.contains(key)) return true;
 
-    auto scores = QKPrefs::LoadFromJson<std::vector<int>>(key);
-    if (!scores || scores->size() < kDaysPerRecord) return false;
+    std::vector<int> scores(kDaysPerRecord, 0);
+    bool isWhole = true;
+    const bool isStored = QKPrefs::ReadRecord(key, [&](const Json& json) {
+        ExpectJson(json.is_array(), json, "the scores of the days of a month");
+        // Day by day, so that a damaged day, or one that is missing, costs that day alone.
+        for (std::size_t day = 0; day < std::min(json.size(), kDaysPerRecord); ++day) {
+            isWhole = QKPrefs::ReadPart(key, std::to_string(day + 1), json[day], scores[day]) && isWhole;
+        }
+        if (json.size() < kDaysPerRecord) {
+            kLog.Warning("Load name: {0} , {1} of {2} days found, the others read as unsolved", key, json.size(),
+                         kDaysPerRecord);
+            isWhole = false;
+        }
+    });
+    if (!isStored) return false;
     // A solved day holds at least one point, so one below 0 is damaged and reads as unsolved, as the calendar shows
     // it: else its win would find it solved and record neither its crown nor its score.
-    for (int& score : *scores) score = std::max(score, 0);
-    cachedScores_[key] = std::move(*scores);
+    for (int& score : scores) score = std::max(score, 0);
+    cachedScores_[key] = std::move(scores);
+    // What could not be read is stored afresh at once, as a month that was never stored would be.
+    if (!isWhole) SaveMonth(year, month);
     return true;
 }
 

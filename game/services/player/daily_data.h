@@ -16,7 +16,8 @@ public:
 
     void Load();
 
-    /// False when the store has no sound record of the month.
+    /// False when the store has no record of the month, or one that is no list. Of a list, a day that is damaged or
+    /// missing reads as unsolved, the others as they are, and the month is stored so at once.
     bool CacheMonthData(int year, int month);
     void InitMonthData(int year, int month);
 

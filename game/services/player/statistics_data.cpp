@@ -3,11 +3,15 @@
 #include "game/services/localization/local_numbers.h"
 #include "game/services/settings/prefs_key.h"
 #include "game/services/tools/held_counts.h"
+#include "platform/reflection/read_context.h"
 #include "platform/reflection/reflect.h"
 #include "sdk/base/qk_prefs.h"
 
 namespace game {
 namespace {
+
+/// What a mode that the record lacks reads as.
+const Json kMissing;
 
 void KeepLowest(int& best, int value) {
     if (best == 0 || (value != 0 && value < best)) best = value;
@@ -45,12 +49,21 @@ std::string SuitStatistics::WinRateText() const {
 }
 
 void StatisticsData::Load() {
-    const auto stored = QKPrefs::LoadFromJson<std::map<int, SuitStatistics>>(PrefsKey::Player_Statistics);
-    if (stored && stored->size() == 2 && stored->contains(1) && stored->contains(3)) {
-        for (const auto& [difficulty, entry] : *stored) entries_[difficulty] = WithSoundCounts(entry);
-    } else {
-        Reset();
-    }
+    *this = {};
+    std::size_t readModes = 0;
+    QKPrefs::ReadRecord(PrefsKey::Player_Statistics, [&](const Json& json) {
+        ExpectJson(json.is_object(), json, "the statistics of the draw modes");
+        // Each mode on its own, so that a damaged one costs that mode alone.
+        for (auto& [difficulty, entry] : entries_) {
+            const std::string mode = std::to_string(difficulty);
+            const auto stored = json.find(mode);
+            const Json& member = stored != json.end() ? *stored : kMissing;
+            if (QKPrefs::ReadPart(PrefsKey::Player_Statistics, mode, member, entry)) ++readModes;
+            entry = WithSoundCounts(entry);
+        }
+    });
+    // What could not be read is stored afresh at once, as a reset would.
+    if (readModes < entries_.size()) Save();
 }
 
 void StatisticsData::Reset() {

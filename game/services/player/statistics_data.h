@@ -31,7 +31,7 @@ struct SuitStatistics {
 /// The statistics of both draw modes, by difficulty. Every change is stored and flushed.
 class StatisticsData {
 public:
-    /// A record that is missing or damaged gives way to a fresh one.
+    /// A mode that is missing or damaged gives way to a fresh one, and is stored at once; the other keeps its figures.
     void Load();
     void Reset();
     void Save() const;

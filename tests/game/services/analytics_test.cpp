@@ -2,6 +2,7 @@
 
 #include "game/services/analytics/rozizidev_analytics.h"
 #include "game/services/player/player_manager.h"
+#include "platform/storage/sql_database.h"
 #include "sdk/analytics/analytics_manager.h"
 #include "tests/support/test_runtime.h"
 
@@ -65,6 +66,23 @@ TEST_F(GameAnalyticsTest, ANewPlayersMilestonesAreSentOnce) {
     StartAgainAfter(1);
     Win(3);
     EXPECT_THAT(TakeEvents(), Not(Contains(testing::AnyOf("game_complete_3", "First_Game_Start"))));
+}
+
+TEST_F(GameAnalyticsTest, AMilestoneWhoseFlagCannotBeReadIsNotSentAgain) {
+    Start();
+    Win(1);
+    ASSERT_THAT(TakeEvents(), Contains("First_Game_Complete"));
+    for (const char* const statement :
+         {"UPDATE prefs SET value = NULL WHERE key = 'First_Game_Complete'",
+          "UPDATE prefs SET key = CAST(key AS BLOB), value = 1 WHERE key = 'First_Game_Complete'"}) {
+        SCOPED_TRACE(statement);
+        BetweenRuns([statement](const std::filesystem::path& data) {
+            platform::SqlDatabase(data / "prefs.db", platform::SqlDatabase::Access::ReadWrite).Query(statement);
+        });
+        StartAgainAfter(0);
+        Win(1);
+        EXPECT_THAT(TakeEvents(), Not(Contains("First_Game_Complete")));
+    }
 }
 
 TEST_F(GameAnalyticsTest, RetentionIsReportedOnceADayForThirtyDays) {

@@ -77,6 +77,12 @@ TEST_F(HttpClientTest, ReadsLocalFilesOnlyWhenAskedOutright) {
     EXPECT_EQ(HttpClient::Send({.url = url, .allowFile = true}).body, "secret");
     EXPECT_FALSE(HttpClient::Send({.url = url}).IsSuccess());
     EXPECT_FALSE(HttpClient::Send({.url = server_.Url("/trap"), .allowFile = true}).IsSuccess());
+
+    std::filesystem::create_symlink(folder.Path() / "secret", folder.Path() / "link");
+    const std::string link = "file://" + (folder.Path() / "link").string();
+    EXPECT_EQ(HttpClient::Send({.url = link, .allowFile = true}).body, "secret");
+    EXPECT_FALSE(HttpClient::Send({.url = link, .allowFile = true, .allowLink = false}).IsSuccess());
+    EXPECT_EQ(HttpClient::Send({.url = url, .allowFile = true, .allowLink = false}).body, "secret");
 }
 
 }  // namespace

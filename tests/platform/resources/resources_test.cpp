@@ -1,6 +1,7 @@
 #include "platform/resources/resources.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "platform/resources/files.h"
 #include "platform/resources/zip_source.h"
@@ -89,6 +90,45 @@ TEST_F(ResourcesTest, APageLivesOnlyWhileItsSpritesDo) {
     const std::weak_ptr<const Texture> page = resources_.LoadSprite("Textures/UI/moon")->texture;
     EXPECT_TRUE(page.expired());
     EXPECT_EQ(resources_.LoadSprite("Textures/UI/star"), star);
+}
+
+TEST_F(ResourcesTest, AFileIsReadWithoutFollowingALinkWhenLinksAreRefused) {
+    Write("file", "mine");
+    Write("outside/secret", "secret");
+    Write("empty", "");
+    std::filesystem::create_symlink(root_ / "outside/secret", root_ / "link");
+    std::filesystem::create_directory(root_ / "folder");
+    ASSERT_EQ(mkfifo((root_ / "pipe").c_str(), 0600), 0);
+    const struct {
+        std::string name;
+        std::optional<std::string> followed;
+        std::optional<std::string> refused;
+    } kCases[] = {
+        {"file", "mine", "mine"},
+        {"empty", "", ""},
+        {"link", "secret", std::nullopt},
+        {"folder", std::nullopt, std::nullopt},
+        {"pipe", std::nullopt, std::nullopt},  // Nobody writes to it: a reader that waited would wait forever.
+        {"missing", std::nullopt, std::nullopt},
+    };
+    for (const auto& [name, followed, refused] : kCases) {
+        EXPECT_EQ(ReadFile(root_ / name), followed) << name;
+        EXPECT_EQ(ReadFile(root_ / name, Links::AreRefused), refused) << name;
+        EXPECT_EQ(RegularFileSize(root_ / name), refused ? std::optional(refused->size()) : std::nullopt) << name;
+    }
+    EXPECT_EQ(ReadFile("/proc/self/comm").value_or("").empty(), false) << "a file that says it is empty";
+}
+
+TEST(Drafts, AreToldApartFromFilesOfAnotherSuffix) {
+    const struct {
+        std::string name;
+        bool isDraft;
+    } kCases[] = {
+        {"file.draft-Ab3dE9", true},   {"file.backup", false},         {"file.Ab3dEf", false},
+        {"file.draft-Ab3dE", false},   {"file.draft-Ab3dE97", false},  {"file.draft-Ab3d.f", false},
+        {"other.draft-Ab3dEf", false}, {"file.draft-Ab3dEf/x", false}, {"file", false},
+    };
+    for (const auto& [name, isDraft] : kCases) EXPECT_EQ(IsDraftName(name, "file"), isDraft) << name;
 }
 
 TEST(ZipSource, RefusesDamagedArchivesAndEntries) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <csignal>
 #include <thread>
 
@@ -84,29 +85,34 @@ TEST_F(StorageTest, EveryDamagedStoreIsSetAside) {
     }
 }
 
-TEST_F(StorageTest, AnUnreadableRowIsPassedOverAndTheOthersAreKept) {
-    // "stars" as a blob: a key of its own to the file, which must not take the place of the real one.
+TEST_F(StorageTest, AnUnreadableRowIsPassedOverKeepsItsKeyAndTheOthersAreKept) {
+    // "stars" and "flag" as blobs: keys of their own to the file, which must not take the place of the real ones.
     const std::string blobStars = "x'7374617273'";
+    const std::string blobFlag = "x'666c6167'";
     const struct {
         std::string name;
         std::string schema;
         std::vector<std::string> rows;
         std::string logged;
+        std::vector<std::string> unreadableKeys;
     } kCases[] = {
-        {"a null key", {}, {"(NULL, 5)"}, "whose key is null (integer value)"},
-        {"a null key and value", {}, {"(NULL, NULL)"}, "whose key is null (null value)"},
-        {"a blob key", {}, {"(" + blobStars + ", 0)"}, "whose key is blob (integer value)"},
-        {"a null value", {}, {"('lost', NULL)"}, R"(The preference "lost" holds null)"},
+        {"a null key", {}, {"(NULL, 5)"}, "whose key is null (integer value)", {}},
+        {"a null key and value", {}, {"(NULL, NULL)"}, "whose key is null (null value)", {}},
+        {"a blob key", {}, {"(" + blobStars + ", 0)"}, "whose key is blob (integer value)", {}},
+        {"a blob key of its own", {}, {"(" + blobFlag + ", 0)"}, "whose key is blob (integer value)", {"flag"}},
+        {"a null value", {}, {"('flag', NULL)"}, R"(The preference "flag" holds null)", {"flag"}},
         {"keys of numbers",
          "CREATE TABLE prefs(key PRIMARY KEY, value)",
          {"(5, 'five')", "(2.5, 'half')"},
-         "whose key is real (text value)"},
+         "whose key is real (text value)",
+         {"2.5", "5"}},
         {"many",
          {},
          {"(NULL, 1)", "(NULL, 2)", "(NULL, 3)", "(NULL, 4)", "(NULL, 5)", "(NULL, 6)", "(NULL, 7)"},
-         "2 more unreadable rows"},
+         "2 more unreadable rows",
+         {}},
     };
-    for (const auto& [name, schema, rows, logged] : kCases) {
+    for (const auto& [name, schema, rows, logged, unreadableKeys] : kCases) {
         SCOPED_TRACE(name);
         std::filesystem::remove(file_);
         console_.clear();
@@ -125,27 +131,96 @@ TEST_F(StorageTest, AnUnreadableRowIsPassedOverAndTheOthersAreKept) {
         }
         const auto countRows = [this] { return SqlDatabase(file_).QueryInts("SELECT count(*) FROM prefs").at(0); };
         const int stored = countRows();
-        {
-            PreferenceStore store(file_);
+        std::vector<std::string> keys = {"record", "stars"};
+        keys.insert(keys.end(), unreadableKeys.begin(), unreadableKeys.end());
+        std::ranges::sort(keys);
+        for (int start = 0; start < 2; ++start) {
+            // The key of an unreadable row is stored, and reads as the fallback: a step done once stays done.
+            const PreferenceStore store(file_);
             EXPECT_THAT(console_, HasSubstr(logged));
-            EXPECT_THAT(store.Keys(), ElementsAre("record", "stars"));
+            EXPECT_EQ(store.Keys(), keys);
+            for (const std::string& key : unreadableKeys) {
+                EXPECT_TRUE(store.HasKey(key)) << key;
+                EXPECT_EQ(store.GetInt(key, -1), -1) << key;
+                EXPECT_EQ(store.GetString(key, "none"), "none") << key;
+            }
+            EXPECT_FALSE(store.HasKey(""));
             EXPECT_EQ(store.GetInt("stars"), 7);
             EXPECT_EQ(store.GetString("record"), "[1,2]");
+        }
+        {
+            PreferenceStore store(file_);
             store.SetInt("stars", 8);
-            store.SetString("lost", "found");
+            store.SetString("flag", "found");
             store.DeleteKey("record");
             ASSERT_TRUE(store.Flush());
         }
         // The next flush neither lost nor changed what could not be read, and wrote over it only where a row of
         // its own took the place of an unreadable one.
-        const bool lostIsReplaced = name == "a null value";
-        EXPECT_EQ(countRows(), stored - 1 + (lostIsReplaced ? 0 : 1));
+        const bool isFlagReplaced = name == "a null value";
+        EXPECT_EQ(countRows(), stored - 1 + (isFlagReplaced ? 0 : 1));
         const PreferenceStore store(file_);
-        EXPECT_THAT(store.Keys(), ElementsAre("lost", "stars"));
         EXPECT_EQ(store.GetInt("stars"), 8);
-        EXPECT_EQ(store.GetString("lost"), "found");
+        EXPECT_EQ(store.GetString("flag"), "found");
+        EXPECT_FALSE(store.HasKey("record"));
         EXPECT_FALSE(std::filesystem::exists(file_.string() + ".damaged-1"));
     }
+}
+
+TEST_F(StorageTest, DeletingAKeyDeletesTheUnreadableRowsThatNameIt) {
+    {
+        PreferenceStore store(file_);
+        store.SetInt("kept", 1);
+        ASSERT_TRUE(store.Flush());
+    }
+    for (const char* const row : {"(x'676f6e65', 1)", "(CAST('kept' AS BLOB), 2)", "(NULL, 3)"}) {
+        SqlDatabase(file_, SqlDatabase::Access::ReadWrite).Query(std::string("INSERT INTO prefs VALUES") + row);
+    }
+    {
+        PreferenceStore store(file_);
+        ASSERT_TRUE(store.HasKey("gone"));
+        store.DeleteKey("gone");
+        EXPECT_FALSE(store.HasKey("gone"));
+        ASSERT_TRUE(store.Flush());
+    }
+    const PreferenceStore store(file_);
+    EXPECT_FALSE(store.HasKey("gone"));
+    EXPECT_EQ(store.GetInt("kept"), 1);
+    EXPECT_EQ(SqlDatabase(file_).QueryInts("SELECT count(*) FROM prefs").at(0), 3);
+}
+
+TEST_F(StorageTest, AValueOfAnotherKindReadsAsTheFallbackAndIsLoggedOnce) {
+    const struct {
+        std::string value;
+        std::string logged;
+    } kCases[] = {
+        {"'275'", "holds no 32-bit integer"},       {"CAST('275' AS BLOB)", "holds no 32-bit integer"},
+        {"2.5", "holds no 32-bit integer"},         {"2147483648", "holds no 32-bit integer"},
+        {"-2147483649", "holds no 32-bit integer"},
+    };
+    for (const auto& [value, logged] : kCases) {
+        SCOPED_TRACE(value);
+        std::filesystem::remove(file_);
+        console_.clear();
+        {
+            const SqlDatabase database(file_, SqlDatabase::Access::ReadWrite);
+            database.Query("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+            database.Query("INSERT INTO prefs VALUES('Player_Star', " + value + "), ('sound', 1)");
+        }
+        const PreferenceStore store(file_);
+        EXPECT_EQ(store.GetInt("sound"), 1);
+        EXPECT_EQ(store.GetInt("missing", 4), 4);
+        EXPECT_EQ(console_, "");
+        EXPECT_EQ(store.GetInt("Player_Star", 9), 9);
+        EXPECT_EQ(store.GetInt("Player_Star", 9), 9);
+        EXPECT_THAT(console_, HasSubstr(R"("Player_Star" )" + logged));
+        EXPECT_EQ(console_.find("Player_Star"), console_.rfind("Player_Star")) << "once";
+    }
+    console_.clear();
+    const PreferenceStore store(file_);
+    EXPECT_EQ(store.GetString("sound", "none"), "none");
+    EXPECT_EQ(store.GetFloat("sound", 3), 3);
+    EXPECT_THAT(console_, HasSubstr(R"("sound" holds no text)"));
 }
 
 TEST_F(StorageTest, AFailedFlushKeepsTheOldContentsAndIsRetried) {
