@@ -85,8 +85,9 @@ public:
     std::string Make() {
         std::string text = Value(0);
         if (random_.Next(6) == 0) text.resize(random_.Next(static_cast<int>(text.size()) + 1));
-        if (random_.Next(10) == 0)
+        if (random_.Next(10) == 0) {
             text.insert(random_.Next(static_cast<int>(text.size()) + 1), 1, "]}:,x\""[random_.Next(6)]);
+        }
         return text;
     }
 
@@ -145,7 +146,8 @@ TEST(JsonText, ATextIsReadAsTheLibraryReadsItAtEveryDepthLimit) {
         const std::string text = maker.Make();
         for (const DeeperLevels deeper : {DeeperLevels::AreAnError, DeeperLevels::AreLeftOut}) {
             for (const int deepestLevel : {0, 1, 2, 4, kDeepestRecordLevel}) {
-                SCOPED_TRACE(fmt::format("{} at level {}, {}", text, deepestLevel, deeper == DeeperLevels::AreLeftOut));
+                SCOPED_TRACE(fmt::format("{} with levels below {} {}", text, deepestLevel,
+                                         deeper == DeeperLevels::AreLeftOut ? "left out" : "an error"));
                 const auto expected = AsTheLibraryReads(text, deepestLevel, deeper);
                 try {
                     const Json read = ParseJson(text, deepestLevel, deeper);
