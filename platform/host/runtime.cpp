@@ -213,7 +213,8 @@ std::weak_ptr<RoutineRun> detail::RunningRoutine() {
 }
 
 void SceneChanges::Mark() {
-    if (current) ++current->scene_.changes_;
+    // A worker may fill a record that it reads, which is no change to the scene.
+    if (current && current->scheduler_.IsMainThread()) ++current->scene_.changes_;
 }
 
 std::uint64_t SceneChanges::Count() {

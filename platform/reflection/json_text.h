@@ -22,7 +22,8 @@ enum class DeeperLevels {
 /// Reads JSON text from outside: a stored record, a file or a download. The top value is at level 0 and what a
 /// container holds is one level below it; nothing may lie below `deepestLevel`. Throws `JsonError` for text that is no
 /// JSON and, unless they are left out, for deeper levels. However deep or long the text, neither the reading nor the
-/// message can overflow the stack or flood a log.
+/// message can overflow the stack or flood a log, and the reading takes time in step with the text's length, whatever
+/// its shape. Members keep the order of the text; a key that comes again takes the later value at the earlier place.
 Json ParseJson(std::string_view text, int deepestLevel = kDeepestRecordLevel,
                DeeperLevels deeper = DeeperLevels::AreAnError);
 

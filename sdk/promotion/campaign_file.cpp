@@ -2,6 +2,7 @@
 
 #include "platform/reflection/json_text.h"
 #include "platform/reflection/reflect.h"
+#include "platform/tasks/waits.h"
 #include "platform/text/utf8.h"
 #include "sdk/base/qk_log.h"
 
@@ -13,12 +14,48 @@ constexpr int kDeepestLevel = 4;
 /// Enough of a file to recognise it by.
 constexpr std::size_t kLoggedBytes = 80;
 
-void DropNulls(Json& json) {
-    if (!json.is_structured()) return;
-    for (auto item = json.begin(); item != json.end();) {
-        DropNulls(*item);
-        item = item->is_null() ? json.erase(item) : std::next(item);
+/// Drops the nulls and cuts the lists, in one pass over each container: a file may hold millions of nulls, and
+/// taking each out on its own moves all that follow it. Counts the lists that it cuts.
+void Tidy(Json& json, std::size_t& cutLists) {
+    if (json.is_array()) {
+        auto& items = json.get_ref<Json::array_t&>();
+        std::erase_if(items, [](const Json& item) { return item.is_null(); });
+        if (items.size() > CampaignFile::kMostEntries) {
+            items.resize(CampaignFile::kMostEntries);
+            ++cutLists;
+        }
+        for (Json& item : items) Tidy(item, cutLists);
+    } else if (json.is_object()) {
+        auto& members = json.get_ref<Json::object_t&>();
+        Json::object_t kept;
+        kept.reserve(members.size());  // Growing would copy each member, as their keys cannot move.
+        for (auto& [key, value] : members) {
+            if (!value.is_null()) Tidy(kept.emplace_back(key, std::move(value)).second, cutLists);
+        }
+        json = std::move(kept);
     }
+}
+
+/// The file, or what is wrong with its text.
+struct Reading {
+    std::optional<CampaignFile> file;
+    std::string problem;
+    std::size_t cutLists = 0;
+};
+
+/// Touches nothing but the text and what it makes of it, so that it may run on a worker, where the tree of the text
+/// is also freed.
+Reading ReadText(const std::string& text) {
+    Reading reading;
+    try {
+        Json json = ParseJson(text, kDeepestLevel, DeeperLevels::AreLeftOut);
+        Tidy(json, reading.cutLists);
+        FromJson(json, reading.file.emplace());
+    } catch (const std::exception& failure) {
+        reading.file.reset();
+        reading.problem = failure.what();
+    }
+    return reading;
 }
 
 }  // namespace
@@ -43,18 +80,18 @@ std::string CampaignFile::StartOf(std::string_view text) {
     return Utf8ShortStart(text, kLoggedBytes);
 }
 
-std::optional<CampaignFile> CampaignFile::Parse(const std::string& text) {
-    try {
-        CampaignFile file;
-        Json json = ParseJson(text, kDeepestLevel, DeeperLevels::AreLeftOut);
-        DropNulls(json);
-        FromJson(json, file);
-        return file;
-    } catch (const std::exception& failure) {
-        kLog.Debug("SelfAd FromJson ex : {0} ,content : {1}", failure.what(), StartOf(text));
-        QKLog::Warning("SelfAd campaign file is malformed");
-        return std::nullopt;
+Task<std::optional<CampaignFile>> CampaignFile::Read(std::string text) {
+    co_await SwitchToWorker();
+    Reading reading = ReadText(text);
+    co_await SwitchToMainThread();
+    if (reading.cutLists > 0) {
+        kLog.Warning("SelfAd campaign file: lists cut to their first {1} entries: {0}", reading.cutLists, kMostEntries);
     }
+    if (!reading.file) {
+        kLog.Debug("SelfAd FromJson ex : {0} ,content : {1}", reading.problem, StartOf(text));
+        QKLog::Warning("SelfAd campaign file is malformed");
+    }
+    co_return std::move(reading.file);
 }
 
 }  // namespace QK

@@ -60,7 +60,7 @@ std::vector<std::string> SelfAd::PictureUrls(const CampaignFile& file) const {
 }
 
 Routine SelfAd::OnFetchConfig(std::string content) {
-    const std::optional<CampaignFile> file = CampaignFile::Parse(content);
+    const std::optional<CampaignFile> file = co_await CampaignFile::Read(std::move(content));
     if (!file) co_return;
     // In the order that they are fetched below, so that the cache keeps the first when it cannot keep all. No
     // campaign of this run exists yet, so none is showing a file that this removes.

@@ -9,6 +9,7 @@
 #include "sdk/base/package_installed_utils.h"
 #include "sdk/base/utils.h"
 #include "sdk/promotion/asset_downloader.h"
+#include "sdk/promotion/campaign_file.h"
 #include "sdk/promotion/download_cache.h"
 #include "sdk/promotion/self_ad.h"
 #include "sdk/promotion/ui_gift_icon.h"
@@ -266,6 +267,24 @@ TEST_F(SelfPromotion, OddEntriesAreToleratedAndInstalledAppsPassedOver) {
     ASSERT_THAT(SelfAd::Instance()->GetAllAds(), SizeIs(3));
     EXPECT_EQ(SelfAd::Instance()->GetInterstitial(true)->id, "odd");
     EXPECT_EQ(SelfAdAsset::FromEntry("", "a.png,high")->priority, 1);
+}
+
+TEST_F(SelfPromotion, EachListOfALongCampaignFileIsTakenUpToItsFirstEntries) {
+    std::string apps;
+    for (std::size_t app = 0; app < CampaignFile::kMostEntries + 20; ++app) {
+        apps += fmt::format(R"(null, {{"id": "app{}", "reward": {}}}, )", app, app);
+    }
+    server.Serve("/campaigns.json", R"({"app": [)" + apps + R"({"id": "last"}]})");
+    LaunchWith(Promotion(server));
+    Wait(0.03 * static_cast<double>(CampaignFile::kMostEntries));
+
+    const std::vector<CampaignPtr> campaigns = SelfAd::Instance()->GetAllAds();
+    ASSERT_THAT(campaigns, SizeIs(CampaignFile::kMostEntries));
+    for (std::size_t app = 0; app < campaigns.size(); ++app) {
+        EXPECT_EQ(campaigns[app]->id, fmt::format("app{}", app));
+        EXPECT_EQ(campaigns[app]->reward, static_cast<int>(app));
+    }
+    EXPECT_TRUE(HasLogged("SelfAd campaign file: lists cut to their first 100 entries: 1"));
 }
 
 TEST_F(SelfPromotion, ACampaignWithOnlyLandscapePicturesIsShownOnlyOnceAPortraitOneIsReady) {
