@@ -186,6 +186,9 @@ void ZazevovuManager::GameWin() {
     StopHint();
     currentGame_->HideCollectParticles();
 
+    // All that the win pays, the crown that the result window books included, is stored with the state that says it
+    // has been booked: a crash in between would leave the win to be played and paid again.
+    const QKPrefs::SaveTogether together;
     const UDGameScore result = BookWin(currentGame_->GetGameScore(), difficulty_, gameStart_);
     SetGameState(GameState::GameComplete);
     EventManager::PostMessageData(MsgType::UI_ShowGameComplete, result);
