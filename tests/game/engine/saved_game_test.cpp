@@ -79,9 +79,14 @@ TEST(SavedGame, AWandsMoveIsStoredWithItsPriceOrNeitherIs) {
         ASSERT_FALSE(player.Game().AreCardsAtRest());
     };
     const Moment settled = [](GameHarness& player) { player.Settle(); };
+    const Moment given = [&](GameHarness& player) {
+        PlayerManager::Instance()->SetMagicCount(2, true);  // A reward, as the gift's.
+        swinging(player);
+    };
     const Case cases[] = {
         {"a bought wand, swinging", false, swinging, Ending::Crash, false, 3},
         {"a bought wand, swinging as the game is closed", false, swinging, Ending::Quit, false, 3},
+        {"a bought wand, swinging as two more are given", false, given, Ending::Crash, false, 5},
         {"a bought wand, its card in the air", false, flying, Ending::Crash, true, 2},
         {"a bought wand, settled", false, settled, Ending::Crash, true, 2},
         {"an earned wand, swinging", true, swinging, Ending::Crash, false, 4},
