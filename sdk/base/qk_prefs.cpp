@@ -10,7 +10,8 @@
 namespace QK::QKPrefs {
 namespace {
 
-/// How many `SaveTogether` scopes are open. Another thread's flush waits for them too, or it would store half.
+/// How many `SaveTogether` scopes are open. Another thread's `Save` meanwhile is left to their end too, or it would
+/// store half of what they write.
 struct HeldFlushes {
     std::atomic<int> scopes = 0;
 };
