@@ -1,11 +1,22 @@
 #include "sdk/base/qk_prefs.h"
 
+#include <atomic>
+
 #include "platform/host/services.h"
 #include "platform/reflection/json_text.h"
 #include "platform/storage/preference_store.h"
 #include "sdk/base/qk_log.h"
 
 namespace QK::QKPrefs {
+namespace {
+
+/// How many `SaveTogether` scopes are open. Another thread's `Save` meanwhile is left to their end too, or it would
+/// store half of what they write.
+struct HeldFlushes {
+    std::atomic<int> scopes = 0;
+};
+
+}  // namespace
 
 int GetInt(std::string_view key, int defaultValue) {
     return Prefs().GetInt(key, defaultValue);
@@ -47,7 +58,15 @@ void SaveString(std::string_view key, std::string_view value) {
 }
 
 void Save() {
-    Prefs().Flush();
+    if (PerRun<HeldFlushes>().scopes.load() == 0) Prefs().Flush();
+}
+
+SaveTogether::SaveTogether() {
+    ++PerRun<HeldFlushes>().scopes;
+}
+
+SaveTogether::~SaveTogether() {
+    if (--PerRun<HeldFlushes>().scopes == 0) Prefs().Flush();
 }
 
 bool HasKey(std::string_view name) {

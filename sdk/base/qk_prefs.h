@@ -26,6 +26,18 @@ void SetString(std::string_view key, std::string_view value);
 void SaveString(std::string_view key, std::string_view value);
 
 void Save();
+
+/// While one lives, `Save` and the `Save...` writes hold their flush back, and its end flushes once: all that was
+/// written meanwhile reaches the disk in one transaction, or none of it does. Where a count pays for, or is paid by,
+/// something else that is stored, write both under one. They nest, and the outermost flushes.
+class SaveTogether {
+public:
+    SaveTogether();
+    ~SaveTogether();
+    SaveTogether(const SaveTogether&) = delete;
+    SaveTogether& operator=(const SaveTogether&) = delete;
+};
+
 /// Whether the key is stored, also when its value cannot be read.
 bool HasKey(std::string_view name);
 void DeleteKey(std::string_view name);

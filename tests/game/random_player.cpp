@@ -52,12 +52,19 @@ void Ledger::Listen() {
         wealth_ += win.AddStar;
         if (win.WinProgress == PlayerManager::WinProgressMax) ++wands_;
     };
-    const auto onWand = [this](const Message& message) { ++(*message.DataAs<bool>() ? wandsEarned_ : wandsAskedFor_); };
+    const auto onWand = [this](const Message& message) {
+        ++(*message.DataAs<bool>() ? wandsEarned_ : wandsAskedFor_);
+        wasAutoPlay_ = ZazevovuManager::Instance()->IsAutoPlay();
+    };
+    // Every deal is stored at once, so no restart brings back the cards of the one before.
+    const auto onDeal = [this] { wandCards_.clear(); };
     const auto onAd = [this](const QK::AdBase&, QK::AdEvent event) {
         if (event == QK::AdEvent::rewardvideo_finished) videosUnpaid_ = 1;
     };
     Messages().Subscribe(std::string(MsgType::UI_ShowGameComplete), onWin).Detach();
     Messages().Subscribe(std::string(MsgType::Game_MagicUse), onWand).Detach();
+    Messages().Subscribe(std::string(MsgType::Game_NewGame), [onDeal](const Message&) { onDeal(); }).Detach();
+    Messages().Subscribe(std::string(MsgType::Game_ReplaceGame), [onDeal](const Message&) { onDeal(); }).Detach();
     Broadcasts().Subscribe(QK::MsgDefine::MESSAGE_ADSDK_EVENT, onAd).Detach();
 }
 
@@ -77,6 +84,32 @@ void Ledger::Audit() {
         Require(-spent <= earned, "{} wands came without a reason", -spent);
     }
     Open();
+}
+
+void Ledger::FollowWands() {
+    // After the driver has taken the request, the wand swings over its card, which has not moved yet.
+    const auto onWandTaken = [this](const Message&) {
+        const ZazevovuManager& driver = *ZazevovuManager::Instance();
+        if (wasAutoPlay_ || !driver.IsAutoPlay()) return;
+        if (const auto target = driver.FindMagicMove()) wandCards_.push_back(target->cardId);
+    };
+    Messages().Subscribe(std::string(MsgType::Game_MagicUse), onWandTaken).Detach();
+}
+
+void Ledger::AuditWandsAfter(TestRuntime::Ending ending) {
+    const Zazevovu& game = ZazevovuManager::Instance()->CurrentGame();
+    if (!game.HasDeal()) wandCards_.clear();  // Nothing was restored to look at.
+
+    // A card that a wand took home never lies face down again in its deal, nor in the waste or the stock.
+    const auto isLost = [&](int id) {
+        const Card& card = *game.GetCard(id);
+        return !card.IsUp || card.StackId >= kWasteTop;
+    };
+    const int lost = static_cast<int>(std::erase_if(wandCards_, isLost));
+    const int wands = PlayerManager::Instance()->MagicCount();
+    Require(wands == wands_ + lost, "{} wands after a {} that lost {} wand moves, where {} were left", wands,
+            ending == TestRuntime::Ending::Crash ? "crash" : "restart", lost, wands_);
+    wands_ = wands;
 }
 
 int Ledger::Wealth() {
@@ -102,6 +135,7 @@ RandomPlayer::RandomPlayer(std::uint32_t seed)
       seed_(seed),
       random_(seed) {
     Open();
+    FollowWands();
 }
 
 void RandomPlayer::Play(int inputs) {
@@ -215,7 +249,10 @@ void RandomPlayer::GoAway() {
 }
 
 void RandomPlayer::StartAgain() {
-    Restart(random_.Next(2) == 0 ? Ending::Quit : Ending::Crash);
+    const Ending ending = random_.Next(2) == 0 ? Ending::Quit : Ending::Crash;
+    Restart(ending);
+    FollowWands();
+    AuditWandsAfter(ending);
 }
 
 void RandomPlayer::WinAtOnce() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "platform/base/random.h"
 #include "tests/game/game_harness.h"
@@ -18,6 +19,11 @@ public:
     void Open();
     /// Throws when the figures have changed without a reason.
     void Audit();
+    /// Call it once the table is set up, after each start: it follows the wands from then on.
+    void FollowWands();
+    /// After a restart: a wand whose move the table no longer shows must be the player's again, be it bought or
+    /// earned. Throws when it is not.
+    void AuditWandsAfter(TestRuntime::Ending ending);
 
     int Wins() const { return wins_; }
 
@@ -33,6 +39,10 @@ private:
     int wandsAskedFor_ = 0;
     /// Wands that videos paid for and that came since the last look, each spent at once or else kept.
     int wandsEarned_ = 0;
+    /// Whether the table played itself as the last wand was asked for, which refuses it.
+    bool wasAutoPlay_ = false;
+    /// The cards that wands have taken home in this deal.
+    std::vector<int> wandCards_;
 };
 
 /// Plays the whole game at random, with every ad format on, and without waiting for anything to finish. The same

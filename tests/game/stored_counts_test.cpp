@@ -12,8 +12,10 @@
 #include "game/services/analytics/rozizidev_analytics.h"
 #include "game/services/player/player_manager.h"
 #include "game/services/settings/setting_manager.h"
+#include "game/services/themes/theme_manager.h"
 #include "game/services/tools/held_counts.h"
 #include "platform/storage/preference_store.h"
+#include "platform/storage/sql_database.h"
 #include "sdk/base/qk_prefs.h"
 #include "tests/game/game_harness.h"
 
@@ -229,6 +231,92 @@ TEST(StoredCounts, ADailyDayBelowZeroReadsAsUnsolved) {
     EXPECT_EQ(restarted.GetScore(2025, 6, 1), 300);
     EXPECT_EQ(restarted.GetCompleteCount(2025, 6), 2);
     EXPECT_EQ(restarted.TotalCrown(), 2);
+}
+
+/// What the file holds of these keys, as the next start after a crash would read it.
+std::map<std::string, SqlValue> OnDisk(const std::vector<std::string>& keys) {
+    std::map<std::string, SqlValue> found;
+    for (const SqlRow& row : SqlDatabase(Device().dataFolder / "prefs.db").Query("SELECT key, value FROM prefs")) {
+        if (std::ranges::find(keys, row.GetText("key")) != keys.end()) found[row.GetText("key")] = row["value"];
+    }
+    return found;
+}
+
+// A crash can fall between any two flushes, so what pays and what it pays for must share one.
+TEST(StoredCounts, WhatPaysAndWhatItPaysForReachTheDiskInOneFlush) {
+    using Play = std::function<void(GameHarness&)>;
+    struct Case {
+        const char* what;
+        Play prepare;
+        Play act;
+        /// Messages that come while it is under way.
+        std::vector<std::string_view> midway;
+        std::vector<std::string> keys;
+    };
+    const Case cases[] = {
+        {"a daily win, its stars, wand progress, records and crown",
+         [](GameHarness& player) {
+             player.NewGame(GameMode::Daily);
+             player.TapStock();  // The state says Playing before the win.
+             player.Settle();
+         },
+         [](GameHarness& player) {
+             player.Win();
+             ASSERT_TRUE(player.WaitUntil([&] { return player.Driver().GetGameState() == GameState::GameComplete; }));
+         },
+         {MsgType::UI_UpdateMagicWandGetProgress, MsgType::UI_ShowGameComplete},
+         {"Player_Star", "Player_WinProgress2", "Player_Statistics", "Player_TodayScore", "Player_Daily_TotoalCrown",
+          "GameSave_State"}},
+        {"a game given up, as a loss, for a new deal",
+         [](GameHarness& player) {
+             player.NewGame();
+             player.TapStock();
+             player.Settle();
+         },
+         [](GameHarness& player) { player.NewGame(); },
+         {MsgType::Game_CanAutoComplete},
+         {"Player_Statistics", "Player_PlayTime", "GameSave_State", "GameSave_Stacks"}},
+        {"a background bought with stars",
+         [](GameHarness& player) {
+             Player().GMSetStar(1000, true);
+             player.Tap("ThemesButton");
+             player.Wait(0.6);
+         },
+         [](GameHarness& player) {
+             const ThemeManager::Catalogue& rows = ThemeManager::Instance()->GetThemeDatas();
+             const auto row =
+                 std::ranges::find_if(rows, [](const ThemeData& r) { return r.isLock != ThemeData::Unlock::Free; });
+             player.Tap("theme" + row->id);
+             player.Wait(0.6);
+             player.Tap("UIBuyNow/Buy");
+             player.Wait(0.6);
+             ASSERT_TRUE(Player().GetUserTheme().ContainTheme(row->id));
+         },
+         {MsgType::UI_PlayerStarChanged},
+         {"Player_Star", "Player_Theme"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameHarness player;
+        c.prepare(player);
+        const std::map<std::string, SqlValue> before = OnDisk(c.keys);
+        std::vector<std::map<std::string, SqlValue>> seen;
+        std::vector<Subscription> listeners;
+        for (const std::string_view name : c.midway) {
+            listeners.push_back(
+                Messages().Subscribe(std::string(name), [&](const Message&) { seen.push_back(OnDisk(c.keys)); }));
+        }
+
+        c.act(player);
+        listeners.clear();
+        EXPECT_FALSE(seen.empty());
+        for (const auto& midway : seen) EXPECT_TRUE(midway == before) << "part of it was flushed on its own";
+        const std::map<std::string, SqlValue> after = OnDisk(c.keys);
+        for (const std::string& key : c.keys) {
+            const auto was = before.find(key);
+            EXPECT_TRUE(after.contains(key) && (was == before.end() || was->second != after.at(key))) << key;
+        }
+    }
 }
 
 TEST(StoredCounts, TheStatisticsPageSumsModesAtTheTopOfTheRange) {

@@ -36,6 +36,8 @@ void ZazevovuManager::DealFirstGame() {
 void ZazevovuManager::NewGame(const GameStart& start) {
     if (IsAutoPlay()) return;
 
+    // The loss of the game given up is stored with the deal that replaces it, or a crash would bring that game back.
+    const QKPrefs::SaveTogether together;
     StopHint();
     ResetAutoHintTimer();
     UpdateStatistics();
@@ -59,6 +61,7 @@ void ZazevovuManager::NewGame(const GameStart& start) {
 void ZazevovuManager::ReplayGame() {
     if (IsAutoPlay() || !currentGame_->HasDeal()) return;
 
+    const QKPrefs::SaveTogether together;  // The state that says Started, with the deal that it means.
     StopHint();
     ResetAutoHintTimer();
     if (gameStart_.mode != GameMode::Daily) gameStart_.dateTime = Clock().Now();

@@ -117,10 +117,9 @@ void ZazevovuManager::HandleMagicUse(const Message& message) {
     }
 
     RozizidevAnalytics::Instance()->UseMagicWand();
-    if (!earned) {
-        currentGame_->GetGameScore().UsedMagic();
-        PlayerManager::Instance()->SetMagicCount(-1, true);
-    }
+    if (!earned) currentGame_->GetGameScore().UsedMagic();
+    // Paid for once the move is made, and stored with it.
+    PlayerManager::Instance()->HoldMagic(earned);
 }
 
 bool ZazevovuManager::StartMagicMove() {
@@ -157,6 +156,12 @@ void ZazevovuManager::MakeMagicMove(const CardAndStack& move) {
         game.SetAutoPlay(false);
     });
     PlaySound(SoundRes::cardbacksite);
+
+    // The table on disk would otherwise wait for the next pause: a crash meanwhile would keep the wand's price and
+    // lose its move.
+    const QKPrefs::SaveTogether together;
+    PlayerManager::Instance()->PayHeldMagic();
+    Save();
 }
 
 void ZazevovuManager::OnVictory() {
@@ -181,6 +186,9 @@ void ZazevovuManager::GameWin() {
     StopHint();
     currentGame_->HideCollectParticles();
 
+    // All that the win pays, the crown that the result window books included, is stored with the state that says it
+    // has been booked: a crash in between would leave the win to be played and paid again.
+    const QKPrefs::SaveTogether together;
     const UDGameScore result = BookWin(currentGame_->GetGameScore(), difficulty_, gameStart_);
     SetGameState(GameState::GameComplete);
     EventManager::PostMessageData(MsgType::UI_ShowGameComplete, result);

@@ -113,6 +113,7 @@ void UITheme::Offer(ThemeData::Style style, const ThemeData& row, void (UITheme:
 }
 
 void UITheme::Pay(const ThemeData& row) {
+    const QKPrefs::SaveTogether together;  // The stars go with what they bought, or not at all.
     PlayerManager::Instance()->SetStar(-row.star, true);
     PlayerManager::Instance()->SaveUserTheme();
     UIController::Instance()->ShowFloatTip(Localize("menu.getNewTheme"));

@@ -67,8 +67,29 @@ void PlayerManager::SetMagicCount(int delta, bool notify) {
 
 void PlayerManager::GMSetMagicCount(int value, bool notify) {
     magicCount_ = HeldCount(value);
-    QKPrefs::SaveInt(PrefsKey::Player_Magic_Count, magicCount_);
+    StoreMagicCount();
     if (notify) EventManager::PostMessage(MsgType::UI_MagicRefresh);
+}
+
+void PlayerManager::HoldMagic(bool earned) {
+    if (earned) {
+        ++magicHeld_;
+        StoreMagicCount();
+        return;
+    }
+    const int before = magicCount_;
+    magicCount_ = HeldCount(std::int64_t{magicCount_} - 1);
+    magicHeld_ += before - magicCount_;
+    EventManager::PostMessage(MsgType::UI_MagicRefresh);
+}
+
+void PlayerManager::PayHeldMagic() {
+    magicHeld_ = 0;
+    StoreMagicCount();
+}
+
+void PlayerManager::StoreMagicCount() const {
+    QKPrefs::SaveInt(PrefsKey::Player_Magic_Count, HeldCount(std::int64_t{magicCount_} + magicHeld_));
 }
 
 bool PlayerManager::AddWinProgress() {

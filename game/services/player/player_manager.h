@@ -8,7 +8,8 @@
 
 namespace game {
 
-/// The player's counters and records. Every change of a counter is stored and flushed.
+/// The player's counters and records. Every change of a counter is stored and flushed, but for the wand whose move is
+/// under way (`HoldMagic`).
 class PlayerManager : public Singleton<PlayerManager> {
 public:
     /// Wins for each magic wand.
@@ -33,6 +34,12 @@ public:
     int MagicCount() const { return magicCount_; }
     void SetMagicCount(int delta, bool notify);
     void GMSetMagicCount(int value, bool notify);
+    /// For a wand whose move is under way: the count no longer shows it, but the store keeps it until
+    /// `PayHeldMagic`, so that a crash before the move is stored loses neither. One that a video `earned` is stored
+    /// at once, and so stays the player's if its move is lost.
+    void HoldMagic(bool earned);
+    /// Stores the count without the held wand. Call it where its move is stored, under one `QKPrefs::SaveTogether`.
+    void PayHeldMagic();
     bool CanUseMagic() const { return magicCount_ > 0; }
 
     int WinProgress() const { return winProgress_; }
@@ -62,11 +69,14 @@ public:
 
 private:
     void ScaleStar();
+    void StoreMagicCount() const;
 
     int playTime_ = 0;
     bool firstWin_ = false;
     bool firstStart_ = false;
     int magicCount_ = 0;
+    /// Wands that the store holds and the count no longer shows.
+    int magicHeld_ = 0;
     int winProgress_ = 0;
     int star_ = 0;
     UserTheme userTheme_;

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -59,6 +61,54 @@ TEST(SavedGame, ACrashBringsBackTheLatestDeal) {
     player.TapStock();
     player.Restart(Ending::Crash);
     EXPECT_EQ(player.Snapshot().stacks, dealt.stacks);
+}
+
+TEST(SavedGame, AWandsMoveIsStoredWithItsPriceOrNeitherIs) {
+    using Moment = std::function<void(GameHarness&)>;
+    struct Case {
+        const char* what;
+        bool earned;
+        Moment before;
+        Ending ending;
+        bool moved;
+        int wands;
+    };
+    const Moment swinging = [](GameHarness& player) { player.Wait(0.5); };
+    const Moment flying = [](GameHarness& player) {
+        ASSERT_TRUE(player.WaitUntil([&] { return IsFoundation(player.Game().GetCard(CardId("Ah"))->StackId); }));
+        ASSERT_FALSE(player.Game().AreCardsAtRest());
+    };
+    const Moment settled = [](GameHarness& player) { player.Settle(); };
+    const Moment given = [&](GameHarness& player) {
+        PlayerManager::Instance()->SetMagicCount(2, true);  // A reward, as the gift's.
+        swinging(player);
+    };
+    const Case cases[] = {
+        {"a bought wand, swinging", false, swinging, Ending::Crash, false, 3},
+        {"a bought wand, swinging as the game is closed", false, swinging, Ending::Quit, false, 3},
+        {"a bought wand, swinging as two more are given", false, given, Ending::Crash, false, 5},
+        {"a bought wand, its card in the air", false, flying, Ending::Crash, true, 2},
+        {"a bought wand, settled", false, settled, Ending::Crash, true, 2},
+        {"an earned wand, swinging", true, swinging, Ending::Crash, false, 4},
+        {"an earned wand, its card in the air", true, flying, Ending::Crash, true, 3},
+        {"an earned wand, settled", true, settled, Ending::Crash, true, 3},
+    };
+    GameHarness player;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerManager::Instance()->GMSetMagicCount(3, true);
+        player.Load({.columns = {"-Ah -5c 9s", "Kd"}});
+        player.Pause();  // The position is on disk.
+        player.Resume();
+        EventManager::PostMessageData(MsgType::Game_MagicUse, c.earned);
+        c.before(player);
+
+        player.Restart(c.ending);
+        EXPECT_EQ(PlayerManager::Instance()->MagicCount(), c.wands);
+        EXPECT_EQ(IsFoundation(player.StackOf("Ah")), c.moved);
+        EXPECT_EQ(player.View("Ah").IsUp(), c.moved);
+        EXPECT_EQ(player.Score().Score, c.moved ? 10 : 0);
+    }
 }
 
 TEST(SavedGame, ADrawThreeGameWithAnOpenTableauDoesNotWinItself) {

@@ -67,6 +67,31 @@ TEST(SdkPrefs, OnlySavedValuesReachANewProcess) {
     EXPECT_FALSE(QKPrefs::HasKey("unsaved"));
 }
 
+TEST(SdkPrefs, WritesSavedTogetherReachANewProcessTogetherOrNotAtAll) {
+    const test::EarlierProcess earlier([](const DeviceInfo& device) {
+        const test::TestRuntime app(device);
+        {
+            const QKPrefs::SaveTogether paid;
+            QKPrefs::SaveInt("price", 1);
+            QKPrefs::SaveString("goods", "wand");
+        }
+        const QKPrefs::SaveTogether outer;
+        QKPrefs::SaveInt("next price", 2);
+        {
+            const QKPrefs::SaveTogether inner;
+            QKPrefs::SaveString("next goods", "wand");
+        }
+        QKPrefs::Save();
+        test::EarlierProcess::Kill();  // Before the outer one ends.
+    });
+    const test::TestRuntime app(earlier.Device());
+
+    EXPECT_EQ(QKPrefs::GetInt("price"), 1);
+    EXPECT_EQ(QKPrefs::GetString("goods"), "wand");
+    EXPECT_FALSE(QKPrefs::HasKey("next price"));
+    EXPECT_FALSE(QKPrefs::HasKey("next goods"));
+}
+
 TEST_F(SdkBase, ADamagedRecordCountsAsAbsent) {
     for (const char* const text : {"", "{\"wins\":", "[1]", "null", R"({"wins":"many"})"}) {
         QKPrefs::SetString("record", text);
