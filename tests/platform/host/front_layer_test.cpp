@@ -219,7 +219,7 @@ TEST(FrontLayer, AScreenThatIsNoRootIsRefusedAndOnlyWhatItsCodeMadeForItGoes) {
 struct Clip : Component, IAnimated {
     static void Describe(TypeBuilder<Clip>& type) { type.Base<Component>(); }
     void OnStart() override { PerRun<MotionSystem>().Add(*this); }
-    bool AdvanceAnimation(float seconds) override {
+    bool AdvanceAnimation(double seconds) override {
         played += seconds;
         return true;
     }
