@@ -22,8 +22,9 @@ public:
 /// The frame's motion step: one pass over the tweens in the order of their start, then one over the clip players and
 /// animators. Each asks for its owner's layer as it steps, wherever the owner's node has moved, and steps with that
 /// layer current and by its clock, or stands still while that layer does not run; one whose owner is no node or
-/// component keeps the layer in which it was added. They count by the frame's full length, as the waits do, so that
-/// one of exactly n frames' time ends on the nth however long it is.
+/// component keeps the layer in which it was added. They count by the frame's full length, with a tolerance that grows
+/// with their length as a wait's does, so that one of exactly n frames' time ends on the nth, up to about a million
+/// frames: beyond, the tolerance is more than a frame.
 class MotionSystem {
 public:
     void Add(std::shared_ptr<TweenState> tween);
