@@ -36,9 +36,11 @@ inline Node* ScreenOf(const Component* component) {
 /// use, nor what the screen's own code makes later, nor what the app makes when the screen tells it something, which
 /// the screen must do in the app's layer (`LayerScope`), as a phone hands the app what another app's screen tells it.
 /// A node has its root's layer wherever it moves, and so have its updates, routines, waits, tweens and clips at each
-/// step. Throws when `make` returns nothing, or a node that is no root. Such a node goes first if `make` made it, and
-/// so do the nodes above it that `make` made too, so that no tree made for it is left as a root of the app's; a node
-/// that `make` did not make, such as one of the app's, stays.
+/// step. The app's routines, and the tasks that their steps began, go on only once the app has resumed, even when
+/// what they await is done by the screen: so the screen must not wait for them, nor for any other work of the paused
+/// app's, before it closes, as it would never close. Throws when `make` returns nothing, or a node that is no root.
+/// Such a node goes first if `make` made it, and so do the nodes above it that `make` made too, so that no tree made
+/// for it is left as a root of the app's; a node that `make` did not make, such as one of the app's, stays.
 template <class Make>
 decltype(auto) InFrontLayer(Make&& make) {
     const LayerScope scope(Layer::Front);

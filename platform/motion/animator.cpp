@@ -107,7 +107,7 @@ void Animator::OnDisable() {
     for (auto& [index, layer] : layers_) layer.stale = true;
 }
 
-bool Animator::AdvanceAnimation(float seconds) {
+bool Animator::AdvanceAnimation(double seconds) {
     for (auto& [index, layer] : layers_) {
         // A copy, because the clip's calls may play another state.
         const auto playback = layer.playback;

@@ -88,7 +88,7 @@ private:
     };
 
     void PlayOnFirstLayer(std::string_view state) { Play(state); }
-    bool AdvanceAnimation(float seconds) override;
+    bool AdvanceAnimation(double seconds) override;
     void NotifyBehaviours(int layer, void (AnimatorStateBehaviour::*hook)(Animator&, const AnimatorStateInfo&, int));
 
     std::map<std::string, AnimatorState, std::less<>> states_;

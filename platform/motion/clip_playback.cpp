@@ -8,10 +8,12 @@
 #include "platform/base/console.h"
 #include "platform/reflection/read_context.h"
 #include "platform/scene/node_path.h"
+#include "platform/time/frame_clock.h"
 
 namespace platform {
 namespace {
 
+/// The least of the tolerance of a time that frames add up to (`FrameClock::Tolerance`), as a clip's times are `float`.
 constexpr double kTimeTolerance = 1e-5;
 
 [[noreturn]] void ThrowMissing(const Clip& clip, const Node& node, std::string_view what) {
@@ -105,7 +107,7 @@ void ClipPlayback::ShowEnd() {
     ShowPose();
 }
 
-void ClipPlayback::Advance(float seconds) {
+void ClipPlayback::Advance(double seconds) {
     time_ += seconds;
     if (finished_ || stopped_) return;
     if (time_ < 0) {
@@ -113,7 +115,8 @@ void ClipPlayback::Advance(float seconds) {
         finished_ = true;
         return;
     }
-    finished_ = !clip_->IsLooping() && time_ >= clip_->Length() - kTimeTolerance;
+    const double length = clip_->Length();
+    finished_ = !clip_->IsLooping() && time_ >= length - std::max(kTimeTolerance, FrameClock::Tolerance(length));
     ShowPose();
     MakeDueCalls();
 }
@@ -124,7 +127,8 @@ void ClipPlayback::MakeDueCalls() {
         const std::size_t index = callsMade_ % calls_.size();
         const Clip::Call& call = clip_->Calls()[index];
         if (loop > 0 && !clip_->IsLooping()) return;
-        if (!finished_ && static_cast<double>(loop) * clip_->Length() + call.time > time_ + kTimeTolerance) return;
+        const double due = (static_cast<double>(loop) * clip_->Length()) + call.time;
+        if (!finished_ && due > time_ + std::max(kTimeTolerance, FrameClock::Tolerance(due))) return;
 
         ++callsMade_;
         const auto& [target, method] = calls_[index];

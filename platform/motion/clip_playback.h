@@ -27,7 +27,7 @@ public:
     void ShowEnd();
     /// Moves on, shows the pose and makes the calls that were passed. A finished clip leaves the tree alone.
     /// Going backwards calls nothing, and finishes at the start.
-    void Advance(float seconds);
+    void Advance(double seconds);
     /// Makes no further call, not even within a running `Advance`.
     void Stop() { stopped_ = true; }
     /// Shows the poses mirrored left to right from the next one on: a node's position is taken the other way along

@@ -44,7 +44,7 @@ void ClipPlayer::OnEnable() {
     }
 }
 
-bool ClipPlayer::AdvanceAnimation(float seconds) {
+bool ClipPlayer::AdvanceAnimation(double seconds) {
     // Once it is over, only `PlayFrom` gives it more to do. Nobody sees a hidden loop, and it has no end to reach:
     // it waits to be enabled.
     if (!IsPlaying() || (playback_->GetClip().IsLooping() && !IsActiveAndEnabled())) return false;

@@ -34,7 +34,7 @@ protected:
     void OnEnable() override;
 
 private:
-    bool AdvanceAnimation(float seconds) override;
+    bool AdvanceAnimation(double seconds) override;
 
     std::vector<ClipPtr> clips_;
     /// Plays the first clip whenever the component is enabled.

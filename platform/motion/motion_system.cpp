@@ -58,7 +58,7 @@ void MotionSystem::Advance() {
         TweenState& tween = *state;  // The list may grow meanwhile.
         runs.Step(LayerOf(tween.owner.Get(), tweens_[i].node, tweens_[i].layer), [&] {
             try {
-                tween.Advance(tween.unscaled ? Time().UnscaledDelta() : Time().Delta());
+                tween.Advance(tween.unscaled ? Time().ExactUnscaledDelta() : Time().ExactDelta());
             } catch (...) {
                 console::ReportCurrentException();
                 tween.Kill(false);
@@ -82,7 +82,7 @@ void MotionSystem::Advance() {
         if (!animated) continue;
         bool isBusy = true;
         runs.Step(LayerOf(animated, animated_[i].node, animated_[i].layer),
-                  [&] { console::RunGuarded([&] { isBusy = animated->AdvanceAnimation(Time().Delta()); }); });
+                  [&] { console::RunGuarded([&] { isBusy = animated->AdvanceAnimation(Time().ExactDelta()); }); });
         if (!isBusy) animated_[i].isAsleep = true;
     }
     // Those asleep are let be, but for a look now and then, so that the list does not grow without end.

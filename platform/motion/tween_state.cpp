@@ -5,12 +5,18 @@
 #include <ranges>
 
 #include "platform/base/console.h"
+#include "platform/time/frame_clock.h"
 
 namespace platform {
 namespace {
 
-/// Keeps a tween of exactly n frames from needing one more because of rounding.
+/// Keeps a tween of exactly n frames from needing one more because of rounding: the least of the tolerance of a time
+/// that frames add up to (`FrameClock::Tolerance`), as a tween's times are `float`.
 constexpr double kTimeTolerance = 1e-5;
+
+double ToleranceOf(double seconds) {
+    return std::max(kTimeTolerance, FrameClock::Tolerance(seconds));
+}
 
 }  // namespace
 
@@ -24,7 +30,8 @@ void TweenState::Advance(double seconds) {
     }
     const double waited = std::min(delay, seconds);
     delay -= waited;
-    if (delay > kTimeTolerance) return;
+    delayed_ += waited;
+    if (delay > ToleranceOf(delayed_ + delay)) return;
     Seek(position_ + seconds - waited);
 }
 
@@ -32,7 +39,7 @@ void TweenState::Seek(double position) {
     if (!IsActive()) return;
 
     const unsigned seek = ++latestSeek_;
-    const bool atEnd = position >= TotalDuration() - kTimeTolerance;
+    const bool atEnd = position >= TotalDuration() - ToleranceOf(TotalDuration());
     position_ = atEnd ? TotalDuration() : std::max(position, 0.0);
     const double loopsPlayed = duration > 0 ? position_ / duration : 0;
     const double loop = atEnd ? loops - 1 : std::floor(loopsPlayed);

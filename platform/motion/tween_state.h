@@ -50,6 +50,8 @@ private:
 
     Tween::Apply apply_;
     double position_ = 0;
+    /// How much of the delay has passed.
+    double delayed_ = 0;
     double itemTime_ = 0;
     double itemLoop_ = 0;
     /// Numbers the seeks: one gives way when a callback of its own has begun another.

@@ -100,6 +100,11 @@ struct Promise<void> : PromiseBase<void> {
 ///
 /// Nothing stops a task when its caller dies. Take parameters by value, and hold a `Handle` to test after
 /// each wait. Work that should die with a component is a `Routine`.
+///
+/// A task that a routine's step began goes on only in a frame in which that routine's layer runs, as the routine
+/// itself does, whoever ends what it awaits. So while a screen is in front, an app routine's task that awaits what
+/// the screen does goes on only once the app has resumed, and a screen that awaits such a task in turn waits till it
+/// is gone: a screen must not wait for the paused app's work before it closes.
 template <class T>
 class Task {
 public:

@@ -13,16 +13,19 @@ namespace {
 
 /// Counts what is left of it down by the delta of each frame in which it is tested, from the frame after it began:
 /// it is tested only in the frames in which its layer runs, by that layer's clock, so a wait whose node moves goes
-/// on by the new layer's clock with what it had left.
+/// on by the new layer's clock with what it had left. It ends on the first frame that brings what is left within the
+/// tolerance of its time, but never within more than half of that frame: beyond about half a million frames the
+/// tolerance is more than that, and would let a wait of exactly n frames' time end on the one before.
 Task<> WaitOnClock(double (FrameClock::*delta)() const, double seconds, CancellationToken token) {
     if (seconds < 0) throw std::invalid_argument("a delay cannot be negative");
     return WaitUntil(
-        [delta, left = seconds - FrameClock::Tolerance(seconds), seen = FrameNumber()]() mutable {
+        [delta, left = seconds, tolerance = FrameClock::Tolerance(seconds), seen = FrameNumber()]() mutable {
             const std::int64_t frame = FrameNumber();
             if (frame == seen) return false;
             seen = frame;
-            left -= (Time().*delta)();
-            return left <= 0;
+            const double passed = (Time().*delta)();
+            left -= passed;
+            return left <= std::min(tolerance, passed / 2);
         },
         std::move(token));
 }

@@ -11,7 +11,9 @@
 /// `Cancelled` at its next test. A wait whose `Task` is dropped is forgotten.
 namespace platform {
 
-/// Seconds of game time, and at least until the next frame. Throws for a negative time.
+/// Seconds of game time, and at least until the next frame. Throws for a negative time. It ends on the first frame
+/// that brings what is left of it within its tolerance (`FrameClock::Tolerance`), but never within more than half of
+/// that frame: so a wait of exactly n frames' time ends on the nth, and none ends more than half a frame early.
 [[nodiscard]] Task<> WaitSeconds(double seconds, CancellationToken token = {});
 
 /// Seconds of frame time, whatever the time scale.

@@ -15,7 +15,9 @@ public:
     /// How far short of a time the frames counted towards it may fall and still have reached it, so that a count of
     /// exactly n frames' time does not need one more: a microsecond, and one more for each second of the time, as the
     /// host's frames are whole nanoseconds and so each a little short of what they stand for (16,666,666 ns for a
-    /// 60th of a second, short by a microsecond in 25 s). Beyond about a million frames it is more than a frame.
+    /// 60th of a second, short by a microsecond in 25 s). Beyond about a million frames it is more than a frame, so a
+    /// timed wait takes no more than half of its frame (waits.h); a delayed message, which has no frame to go by when
+    /// it is sent, may then come a frame early.
     static constexpr double Tolerance(double seconds) { return 1e-6 * (1 + seconds); }
 
     /// The scaled length of this frame.

@@ -66,7 +66,7 @@ struct Probe : Component, IAnimated {
         shuffle->Note(*this, Kind::LateUpdate);
         shuffle->MaybeMove();
     }
-    bool AdvanceAnimation(float /*seconds*/) override {
+    bool AdvanceAnimation(double /*seconds*/) override {
         shuffle->Note(*this, Kind::Clip);
         shuffle->MaybeMove();
         return true;

@@ -219,7 +219,7 @@ TEST(FrontLayer, AScreenThatIsNoRootIsRefusedAndOnlyWhatItsCodeMadeForItGoes) {
 struct Clip : Component, IAnimated {
     static void Describe(TypeBuilder<Clip>& type) { type.Base<Component>(); }
     void OnStart() override { PerRun<MotionSystem>().Add(*this); }
-    bool AdvanceAnimation(float seconds) override {
+    bool AdvanceAnimation(double seconds) override {
         played += seconds;
         return true;
     }
@@ -720,11 +720,7 @@ struct Hander : Component {
     bool* hasEnded = nullptr;
 };
 
-Task<> Relay(Task<> task) {
-    co_await task;
-}
-
-/// What an app's routine saw when it went on after a task.
+/// What an app's routine or task saw when it went on after a task.
 struct Sight {
     bool hasGoneOn = false;
     bool wasPaused = false;
@@ -765,22 +761,32 @@ void ExpectItWaitsASecondByTheAppsClock(test::Harness& player, const Sight& sigh
     EXPECT_EQ(sight.secondsAfter, 1) << "it waits by the app's clock";
 }
 
-Routine AwaitThenWait(Task<> task, bool throughATaskOfItsOwn, Sight& sight) {
-    if (throughATaskOfItsOwn) {
-        co_await Relay(task);
-    } else {
-        co_await task;
-    }
+/// An app's task that goes on after a task: the routine's whose step begins it, if any, or else its own.
+Task<> GoOnAfter(Task<> task, Sight& sight) {
+    co_await task;
     sight.NoteThatItGoesOn();
     co_await WaitSeconds(1);
     ++sight.secondsAfter;
 }
 
-TEST(FrontLayer, AnAppRoutineThatAwaitsAScreensTaskGoesOnOnlyWhenTheAppResumes) {
+/// Goes on after the task itself, or begins a task that does and awaits that.
+Routine AwaitThenWait(Task<> task, bool throughATaskOfItsOwn, Sight& sight) {
+    if (throughATaskOfItsOwn) {
+        co_await GoOnAfter(task, sight);
+        co_return;
+    }
+    co_await task;
+    sight.NoteThatItGoesOn();
+    co_await WaitSeconds(1);
+    ++sight.secondsAfter;
+}
+
+TEST(FrontLayer, AnAppRoutineOrATaskItsStepBeganThatAwaitsAScreensTaskGoesOnOnlyWhenTheAppResumes) {
     for (const bool byItsRoutine : {false, true}) {
         for (const bool throughATaskOfItsOwn : {false, true}) {
-            SCOPED_TRACE(fmt::format("a task that the screen's {} began, awaited {}", byItsRoutine ? "routine" : "code",
-                                     throughATaskOfItsOwn ? "through a task of its own" : "directly"));
+            SCOPED_TRACE(fmt::format("a task that the screen's {} began, awaited by {}",
+                                     byItsRoutine ? "routine" : "code",
+                                     throughATaskOfItsOwn ? "a task that the app's routine began" : "the routine"));
             AScreensTask given(byItsRoutine);
             auto& [player, app, screen, hasEnded, handed] = given;
             ASSERT_TRUE(player.IsPaused());
@@ -803,14 +809,6 @@ TEST(FrontLayer, AnAppRoutineThatAwaitsAScreensTaskGoesOnOnlyWhenTheAppResumes) 
     }
 }
 
-/// An app's task that is no routine's and goes on after a task.
-Task<> GoOnAfter(Task<> task, Sight& sight) {
-    co_await task;
-    sight.NoteThatItGoesOn();
-    co_await WaitSeconds(1);
-    ++sight.secondsAfter;
-}
-
 TEST(FrontLayer, AnAppTaskThatAwaitsAScreensTaskKeepsTheAppsLayer) {
     for (const bool byItsRoutine : {false, true}) {
         SCOPED_TRACE(fmt::format("a task that the screen's {} began", byItsRoutine ? "routine" : "code"));
@@ -818,7 +816,7 @@ TEST(FrontLayer, AnAppTaskThatAwaitsAScreensTaskKeepsTheAppsLayer) {
         auto& [player, app, screen, hasEnded, handed] = given;
         ASSERT_TRUE(player.IsPaused());
         Sight sight;
-        GoOnAfter(handed, sight);
+        GoOnAfter(handed, sight);  // No routine's step begins it.
 
         player.Wait(1.5);
         ASSERT_TRUE(hasEnded);

@@ -1,3 +1,9 @@
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/motion/animator.h"
@@ -122,6 +128,43 @@ TEST_F(MotionTest, AClipBlendsAndMakesItsCallsOnAHiddenNode) {
     Wait(2);
     EXPECT_FALSE(player.IsPlaying());
     EXPECT_THAT(Probe::TakeJournal(), ElementsAre("n end"));
+}
+
+TEST_F(MotionTest, ALongTweenOrClipEndsOnTheFrameThatItsLengthSays) {
+    WriteAsset("Long.json", R"({"length": 600, "events": [{"time": 300, "method": "Note", "args": ["half"]}]})");
+    // The main loop's frame is a whole number of nanoseconds, and so a little short of a 60th of a second.
+    const double mainLoopFrame =
+        std::chrono::duration<double>(std::chrono::nanoseconds(std::chrono::seconds(1)) / 60).count();
+    for (const double frame : {1.0 / 60, mainLoopFrame}) {
+        SCOPED_TRACE(fmt::format("{} s a frame", frame));
+        struct Case {
+            const char* kind;
+            double seconds;
+            long ended = 0;
+        };
+        std::vector<Case> cases{{"tween", 170}, {"tween", 600}, {"delay", 600}, {"clip's call", 300}, {"clip", 600}};
+        const auto end = [&cases](std::size_t index, long frames) {
+            if (cases[index].ended == 0) cases[index].ended = frames;
+        };
+        long frames = 0;
+        DelayedCall(node_, 170, [&] { end(0, frames); });
+        DelayedCall(node_, 600, [&] { end(1, frames); });
+        DelayedCall(node_, 0, [&] { end(2, frames); }).SetDelay(600);
+        Node& clipped = Build(R"({"components": {"Probe": {}, "ClipPlayer": {"clips": ["Long"]}}})");
+        auto& player = clipped.RequireComponent<ClipPlayer>();
+        ASSERT_TRUE(player.Play());
+        Probe::TakeJournal();
+        for (frames = 1; player.IsPlaying() && frames <= 100'000; ++frames) {
+            GetRuntime().Tick(frame);
+            if (std::ranges::count(Probe::TakeJournal(), "n half") > 0) end(3, frames);
+        }
+        end(4, frames - 1);
+        for (const Case& each : cases) {
+            EXPECT_EQ(each.ended, std::lround(each.seconds / frame))
+                << "a " << each.kind << " of " << each.seconds << " s";
+        }
+        clipped.Destroy();
+    }
 }
 
 TEST_F(MotionTest, AClipPlayerThatHasFinishedPlaysAgainInItsPlace) {

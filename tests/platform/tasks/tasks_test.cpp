@@ -97,6 +97,24 @@ TEST_F(TasksTest, ATimedWaitEndsOnTheFrameThatItsTimeSays) {
     }
 }
 
+TEST_F(TasksTest, AWaitOfMoreThanAMillionFramesEndsNoMoreThanHalfAFrameEarly) {
+    // Its tolerance is then more than a frame.
+    const double mainLoopFrame =
+        std::chrono::duration<double>(std::chrono::nanoseconds(std::chrono::seconds(1)) / 60).count();
+    constexpr long kFrames = 1'200'000;
+    const Task exact = WaitSeconds(20'000);
+    const Task longer = WaitSeconds(20'000 + (0.6 / 60));
+    long exactEnd = 0;
+    long longerEnd = 0;
+    for (long frames = 1; longerEnd == 0 && frames <= kFrames + 10; ++frames) {
+        GetRuntime().Tick(mainLoopFrame);
+        if (exactEnd == 0 && exact.IsDone()) exactEnd = frames;
+        if (longerEnd == 0 && longer.IsDone()) longerEnd = frames;
+    }
+    EXPECT_EQ(exactEnd, kFrames) << "on the frame of its time";
+    EXPECT_EQ(longerEnd, kFrames + 1) << "more than half a frame after it";
+}
+
 TEST_F(TasksTest, ATaskHopsToThePoolAndBack) {
     const Task task = HopToWorkerAndBack();
     ASSERT_TRUE(WaitUntil([&] { return task.IsDone(); }));
