@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <deque>
-#include <unordered_map>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -146,7 +146,8 @@ private:
         Json* value;
         /// An object's members as they come, and the index of their keys once there are enough of them.
         Members* members;
-        std::unordered_map<std::string, std::size_t> keys;
+        /// Ordered, not hashed: the keys come from outside, and a hash of fixed seed can be made to collide.
+        std::map<std::string, std::size_t, std::less<>> keys;
     };
 
     /// The level of the next value: the top one is at 0.
@@ -216,7 +217,6 @@ private:
 
     static void IndexKeys(Container& object) {
         const Members& members = *object.members;
-        object.keys.reserve(members.size());
         for (std::size_t index = 0; index < members.size(); ++index) object.keys.emplace(members[index].first, index);
     }
 
