@@ -6,8 +6,10 @@
 #include <fmt/format.h>
 
 #include "platform/reflection/json_text.h"
+#include "platform/standins/options/option_document.h"
 #include "sdk/promotion/campaign_file.h"
 #include "tests/support/harness.h"
+#include "tests/support/loopback_server.h"
 
 namespace {
 
@@ -17,6 +19,10 @@ constexpr std::size_t kSmall = 64U << 10U;
 constexpr std::size_t kLarge = 1U << 20U;
 /// The largest campaign file that is downloaded.
 constexpr std::size_t kCampaignCap = 16U << 20U;
+/// The largest options document that is downloaded is a MiB; this one has room for the server's headers to spare.
+constexpr std::size_t kOptionDocumentBytes = (1U << 20U) - 64;
+/// Game time enough for a large download and its reading, which take real time on other threads.
+constexpr double kLongestWaitSeconds = 600;
 /// How many times the flat array is read for the figure that the others are compared with.
 constexpr int kFlatReadings = 5;
 
@@ -152,5 +158,24 @@ BENCHMARK_CAPTURE(
 BENCHMARK_CAPTURE(
     ReadCampaignFileAtItsCap, nulls, R"({"app":[)", [](int) { return "null"; }, "]}")
     ->Apply(CampaignFileAtItsCap);
+
+/// An options document of as many keys as fit, fetched from a loopback server and read as the stand-ins read it: the
+/// longest frame of the main thread meanwhile.
+void ReadOptionDocumentAtItsCap(benchmark::State& state) {
+    test::LoopbackServer server;
+    server.Serve("/options", Repeated(
+                                 kOptionDocumentBytes, "{",
+                                 [](int index) { return fmt::format(R"("key{}":{})", index, index % 10); }, "}"));
+    TimedFrames frames;
+    frames.WriteAsset("StandIns/Settings.json", Json{{"remoteSettingsUrl", server.Url("/options")}}.dump());
+    for ([[maybe_unused]] auto iteration : state) {
+        const Task<std::optional<standins::OptionValues>> fetching = standins::FetchOptionDocument("remoteSettingsUrl");
+        if (!frames.WaitUntil([&] { return fetching.IsDone(); }, kLongestWaitSeconds) || !fetching.Result()) {
+            state.SkipWithError("not read");
+        }
+    }
+    state.counters["longest_frame_ms"] = frames.LongestFrameSeconds() * 1e3;
+}
+BENCHMARK(ReadOptionDocumentAtItsCap)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
