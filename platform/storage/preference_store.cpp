@@ -61,6 +61,7 @@ void PreferenceStore::Load() {
     database_->Query("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
 
     values_.clear();
+    foreignKeys_.clear();
     int unreadable = 0;
     // The name of a key that is no text is the text of its bytes or digits; a null key has none.
     for (const SqlRow& row : database_->Query("SELECT typeof(key) AS keyType, typeof(value) AS valueType, CAST(key AS "
@@ -73,6 +74,7 @@ void PreferenceStore::Load() {
         }
         // The key stays stored, with nothing to read: a step done once, whose flag this row was, is not done again.
         if (keyType != "null") values_.try_emplace(row.GetText("name"));
+        if (keyType != "null" && keyType != "text") foreignKeys_.insert(row.GetText("name"));
         if (++unreadable <= kReportedRows) console::Warning(DescribeUnreadableRow(row, keyType, valueType));
     }
     if (unreadable > kReportedRows) {
@@ -186,9 +188,12 @@ void PreferenceStore::WriteChanges() {
         if (const auto found = values_.find(key); found != values_.end()) {
             database_->Query("REPLACE INTO prefs(key, value) VALUES(?, ?)", {key, found->second});
         } else {
-            // With the rows that name it without being its own, which would bring it back at the next start.
-            database_->Query("DELETE FROM prefs WHERE key = ?1 OR (typeof(key) != 'text' AND CAST(key AS TEXT) = ?1)",
-                             {key});
+            database_->Query("DELETE FROM prefs WHERE key = ?", {key});
+            // With the rows that name it without being its own, which would bring it back at the next start. Only
+            // where there are such rows: that search cannot use the key's index.
+            if (foreignKeys_.contains(key)) {
+                database_->Query("DELETE FROM prefs WHERE typeof(key) != 'text' AND CAST(key AS TEXT) = ?", {key});
+            }
         }
     }
     database_->Query("COMMIT");

@@ -59,6 +59,8 @@ private:
     std::optional<SqlDatabase> database_;
     std::map<std::string, SqlValue, std::less<>> values_;
     std::set<std::string> changedKeys_;
+    /// The names of the rows read whose key is a blob or a number, which a deletion of that name deletes too.
+    std::set<std::string, std::less<>> foreignKeys_;
     /// The keys whose value was found of another kind, once it has been logged.
     mutable std::set<std::string, std::less<>> reportedKeys_;
 };
