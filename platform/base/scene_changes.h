@@ -9,7 +9,8 @@ namespace platform {
 /// it left it neither lays out nor draws. Whatever a graphic, a layout or a node's rectangle reads must mark a change
 /// when it changes, and the walk that draws marks nothing; the test build checks both. The count belongs to the run,
 /// whose scene keeps it; without a run nothing is counted, since a run lays out and draws its first frame regardless.
-/// Main thread only, like the scene.
+/// The scene is the main thread's: a mark from another thread, where a worker fills a record it reads, is no change
+/// to it and is dropped.
 class SceneChanges {
 public:
     static void Mark();

@@ -85,7 +85,7 @@ Task<std::optional<CampaignFile>> CampaignFile::Read(std::string text) {
     Reading reading = ReadText(text);
     co_await SwitchToMainThread();
     if (reading.cutLists > 0) {
-        kLog.Warning("SelfAd campaign file: lists cut to their first {1} entries: {0}", reading.cutLists, kMostEntries);
+        kLog.Warning("SelfAd campaign file: {0} lists cut to their first {1} entries", reading.cutLists, kMostEntries);
     }
     if (!reading.file) {
         kLog.Debug("SelfAd FromJson ex : {0} ,content : {1}", reading.problem, StartOf(text));

@@ -284,7 +284,7 @@ TEST_F(SelfPromotion, EachListOfALongCampaignFileIsTakenUpToItsFirstEntries) {
         EXPECT_EQ(campaigns[app]->id, fmt::format("app{}", app));
         EXPECT_EQ(campaigns[app]->reward, static_cast<int>(app));
     }
-    EXPECT_TRUE(HasLogged("SelfAd campaign file: lists cut to their first 100 entries: 1"));
+    EXPECT_TRUE(HasLogged("SelfAd campaign file: 1 lists cut to their first 100 entries"));
 }
 
 TEST_F(SelfPromotion, ACampaignWithOnlyLandscapePicturesIsShownOnlyOnceAPortraitOneIsReady) {
