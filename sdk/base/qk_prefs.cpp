@@ -1,6 +1,6 @@
 #include "sdk/base/qk_prefs.h"
 
-#include <atomic>
+#include <mutex>
 
 #include "platform/host/services.h"
 #include "platform/reflection/json_text.h"
@@ -11,9 +11,11 @@ namespace QK::QKPrefs {
 namespace {
 
 /// How many `SaveTogether` scopes are open. Another thread's `Save` meanwhile is left to their end too, or it would
-/// store half of what they write.
+/// store half of what they write; the count and a flush go under one lock, so that no scope opens during a flush
+/// that found none open.
 struct HeldFlushes {
-    std::atomic<int> scopes = 0;
+    std::mutex mutex;
+    int scopes = 0;
 };
 
 }  // namespace
@@ -58,15 +60,21 @@ void SaveString(std::string_view key, std::string_view value) {
 }
 
 void Save() {
-    if (PerRun<HeldFlushes>().scopes.load() == 0) Prefs().Flush();
+    HeldFlushes& held = PerRun<HeldFlushes>();
+    const std::lock_guard lock(held.mutex);
+    if (held.scopes == 0) Prefs().Flush();
 }
 
 SaveTogether::SaveTogether() {
-    ++PerRun<HeldFlushes>().scopes;
+    HeldFlushes& held = PerRun<HeldFlushes>();
+    const std::lock_guard lock(held.mutex);
+    ++held.scopes;
 }
 
 SaveTogether::~SaveTogether() {
-    if (--PerRun<HeldFlushes>().scopes == 0) Prefs().Flush();
+    HeldFlushes& held = PerRun<HeldFlushes>();
+    const std::lock_guard lock(held.mutex);
+    if (--held.scopes == 0) Prefs().Flush();
 }
 
 bool HasKey(std::string_view name) {

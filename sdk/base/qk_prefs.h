@@ -29,7 +29,8 @@ void Save();
 
 /// While one lives, `Save` and the `Save...` writes hold their flush back, and its end flushes once: all that was
 /// written meanwhile reaches the disk in one transaction, or none of it does. Where a count pays for, or is paid by,
-/// something else that is stored, write both under one. They nest, and the outermost flushes.
+/// something else that is stored, write both under one. They nest, and the outermost flushes. What flushes the store
+/// directly, as a pause does, is not held: keep a scope within one step of the main thread.
 class SaveTogether {
 public:
     SaveTogether();
