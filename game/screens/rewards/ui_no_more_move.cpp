@@ -59,6 +59,8 @@ void UINoMoreMove::OnUseBtnClick() {
 
 void UINoMoreMove::OnGetAnotherBtnClick() {
     WatchVideoFor(WhileAlive(*this, [this] {
+        // The player's from now on: a close or a crash before the window asks for its move keeps it.
+        PlayerManager::Instance()->EarnMagic();
         getReward_ = true;
         // An animated close would never end if the back key has hidden the window meanwhile.
         Close(GetDialogActiveSelf());

@@ -71,8 +71,20 @@ void PlayerManager::GMSetMagicCount(int value, bool notify) {
     if (notify) EventManager::PostMessage(MsgType::UI_MagicRefresh);
 }
 
+void PlayerManager::EarnMagic() {
+    magicEarned_ = HeldCount(std::int64_t{magicEarned_} + 1);
+    StoreMagicCount();
+}
+
+void PlayerManager::KeepEarnedMagic() {
+    if (magicEarned_ > 0) --magicEarned_;
+    SetMagicCount(1, true);
+}
+
 void PlayerManager::HoldMagic(bool earned) {
     if (earned) {
+        // Stored already when the video paid for it; one asked for without that is stored now.
+        if (magicEarned_ > 0) --magicEarned_;
         ++magicHeld_;
         StoreMagicCount();
         return;
@@ -89,7 +101,7 @@ void PlayerManager::PayHeldMagic() {
 }
 
 void PlayerManager::StoreMagicCount() const {
-    QKPrefs::SaveInt(PrefsKey::Player_Magic_Count, HeldCount(std::int64_t{magicCount_} + magicHeld_));
+    QKPrefs::SaveInt(PrefsKey::Player_Magic_Count, HeldCount(std::int64_t{magicCount_} + magicHeld_ + magicEarned_));
 }
 
 bool PlayerManager::AddWinProgress() {

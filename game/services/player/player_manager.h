@@ -34,11 +34,17 @@ public:
     int MagicCount() const { return magicCount_; }
     void SetMagicCount(int delta, bool notify);
     void GMSetMagicCount(int value, bool notify);
+    /// For a wand that a video has just paid for and that is yet to be asked for (`Game_MagicUse` with true): stored
+    /// at once, without being shown, so that no crash or close before the request loses it.
+    void EarnMagic();
+    /// A wand that a video paid for and that finds no use now joins the player's wands.
+    void KeepEarnedMagic();
     /// For a wand whose move is under way: the count no longer shows it, but the store keeps it until
     /// `PayHeldMagic`, so that a crash before the move is stored loses neither. One that a video `earned` is stored
     /// at once, and so stays the player's if its move is lost.
     void HoldMagic(bool earned);
-    /// Stores the count without the held wand. Call it where its move is stored, under one `QKPrefs::SaveTogether`.
+    /// Stores the count without the held wand. Call it where its move is stored, under one `QKPrefs::SaveTogether`,
+    /// and only once the table is.
     void PayHeldMagic();
     bool CanUseMagic() const { return magicCount_ > 0; }
 
@@ -76,6 +82,8 @@ private:
     bool firstStart_ = false;
     int magicCount_ = 0;
     /// Wands that the store holds and the count no longer shows.
+    /// Earned by a video and stored, but neither shown nor yet asked for.
+    int magicEarned_ = 0;
     int magicHeld_ = 0;
     int winProgress_ = 0;
     int star_ = 0;

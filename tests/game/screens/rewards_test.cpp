@@ -18,6 +18,9 @@ constexpr RewardData kTwoWands{.type = RewardType::MagicWand, .count = 2};
 
 const Position kBuriedAce{.columns = {"-Ah -5c 9s", "Kd"}};
 
+/// Frames after a video's ad has gone by which the app has taken its reward.
+constexpr int kPaidFrames = 3;
+
 TEST_F(Rewards, TheWandTipSpendsOneWandHoweverOftenItIsTapped) {
     Load(kBuriedAce);
     const auto& uses = Listen(MsgType::Game_MagicUse);
@@ -71,6 +74,27 @@ TEST_F(Rewards, AVideosWandThatFindsNoCardIsKept) {
     // Stored at once, and so still there after a crash.
     Restart(Ending::Crash);
     EXPECT_EQ(Player().MagicCount(), 1);
+}
+
+TEST_F(Rewards, AVideosWandIsKeptWhenTheGameEndsBeforeTheWindowAsksForItsMove) {
+    for (const Ending ending : {Ending::Quit, Ending::Crash}) {
+        SCOPED_TRACE(ending == Ending::Quit ? "closed" : "crashed");
+        Player().GMSetMagicCount(0, true);
+        WaitForVideo();
+        Load(kBuriedAce);
+        Hub().ShowNoMoreMove();
+        Wait(kWindowSeconds);
+        const auto& uses = Listen(MsgType::Game_MagicUse);
+        Tap("VideoButton");
+        ASSERT_TRUE(WaitUntil([this] { return IsShown("RewardedVideo/Earned"); }));
+        PressBack();
+        ASSERT_TRUE(WaitUntil([] { return !IsAdUp(); }));
+        Wait(kPaidFrames / 60.0);  // The app has resumed, and the window is closing.
+        ASSERT_TRUE(uses.empty()) << "the window asks for the move once it has closed";
+
+        Restart(ending);
+        EXPECT_EQ(Player().MagicCount(), 1);
+    }
 }
 
 TEST_F(Rewards, WithoutAVideoTheOfferStaysAndAToastSaysSo) {
