@@ -149,10 +149,12 @@ void ZazevovuManager::OnLoadGameCallback(bool win) {
     }
 }
 
-void ZazevovuManager::Save() const {
-    if (gameState_ == GameState::UnStarted) return;
-    GameSaveHelper::Save(*currentGame_, gameStart_.mode, gameStart_.dateTime, levelCode_, difficulty_);
+bool ZazevovuManager::Save() const {
+    if (gameState_ == GameState::UnStarted) return false;
+    const bool isStored =
+        GameSaveHelper::Save(*currentGame_, gameStart_.mode, gameStart_.dateTime, levelCode_, difficulty_);
     FreeGiftManager::Instance()->Save();
+    return isStored;
 }
 
 void ZazevovuManager::SetGameState(GameState state) {

@@ -89,7 +89,8 @@ private:
     void AddListener();
     void Load();
     void OnLoadGameCallback(bool win);
-    void Save() const;
+    /// False when no table was stored: none is started, or the snapshot could not be made.
+    bool Save() const;
     void UpdateGameTime();
     static bool OnLeftHandLayoutCallback();
     void HandleLeftHandLayout() const;

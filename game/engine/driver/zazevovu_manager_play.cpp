@@ -107,7 +107,7 @@ void ZazevovuManager::HandleMagicUse(const Message& message) {
     const bool earned = isFree && *isFree;
     // A wand that a video has paid for is spent on the spot, or else the player keeps it for later.
     const auto keepEarnedWand = [earned] {
-        if (earned) PlayerManager::Instance()->SetMagicCount(1, true);
+        if (earned) PlayerManager::Instance()->KeepEarnedMagic();
     };
     if (IsAutoPlay()) return keepEarnedWand();
     if (!StartMagicMove()) {
@@ -159,9 +159,9 @@ void ZazevovuManager::MakeMagicMove(const CardAndStack& move) {
 
     // The table on disk would otherwise wait for the next pause: a crash meanwhile would keep the wand's price and
     // lose its move.
+    // A table that could not be stored leaves the wand held: neither reaches the disk.
     const QKPrefs::SaveTogether together;
-    PlayerManager::Instance()->PayHeldMagic();
-    Save();
+    if (Save()) PlayerManager::Instance()->PayHeldMagic();
 }
 
 void ZazevovuManager::OnVictory() {

@@ -51,8 +51,8 @@ bool GameSaveData::IsValid() const {
            std::ranges::all_of(records, &RecordSaveData::IsSound);
 }
 
-void GameSaveData::Save() const {
-    if (!IsValid()) return;
+bool GameSaveData::Save() const {
+    if (!IsValid()) return false;
 
     QKPrefs::SetString(PrefsKey::GameSave_Stacks, JsonText(stacks));
     QKPrefs::SetString(PrefsKey::GameSave_CardState, JsonText(cardState));
@@ -73,6 +73,7 @@ void GameSaveData::Save() const {
         "\r\n step = {5}\r\n time = {6}\r\n level = {7}\r\n difficult = {8}\r\n date = {9}\r\n gameMode = {10}",
         JsonText(stacks), JsonText(cardState), JsonText(randomCards), isWin, score, step, time, levelCode, difficult,
         date, NameOf(gameMode));
+    return true;
 }
 
 bool GameSaveData::Load() {

@@ -13,7 +13,8 @@ struct GameSaveData {
     /// Whether it is a whole, sound game that is still to be won.
     bool IsValid() const;
     /// Stores and flushes a valid snapshot; any other leaves the stored one as it is.
-    void Save() const;
+    /// False, storing nothing, when the snapshot is not valid.
+    bool Save() const;
     /// False when what is stored is missing, damaged or not valid.
     bool Load();
 

@@ -24,11 +24,12 @@ GameSaveData Snapshot(const Game& game, GameMode gameMode, DateTime date, int le
     };
 }
 
-void Save(const Game& game, GameMode gameMode, DateTime date, int levelCode, int difficult) {
+bool Save(const Game& game, GameMode gameMode, DateTime date, int levelCode, int difficult) {
     try {
-        Snapshot(game, gameMode, date, levelCode, difficult).Save();
+        return Snapshot(game, gameMode, date, levelCode, difficult).Save();
     } catch (const std::exception& error) {
         console::Error(std::string("Save Game ex: ") + error.what());
+        return false;
     }
 }
 

@@ -13,7 +13,8 @@ namespace GameSaveHelper {
 GameSaveData Snapshot(const Game& game, GameMode gameMode, DateTime date, int levelCode, int difficult);
 
 /// Stores the game's snapshot. A failure is logged, not thrown.
-void Save(const Game& game, GameMode gameMode, DateTime date, int levelCode, int difficult);
+/// False, with the cause logged, when no snapshot was stored.
+bool Save(const Game& game, GameMode gameMode, DateTime date, int levelCode, int difficult);
 /// None unless a valid snapshot is stored.
 std::optional<GameSaveData> Load();
 
