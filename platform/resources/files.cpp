@@ -1,6 +1,7 @@
 #include "platform/resources/files.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -17,8 +18,8 @@ namespace fs = std::filesystem;
 /// A draft is the file's name, this mark and the characters that `mkstemp` chooses, letters and digits.
 constexpr std::string_view kDraftMark = ".draft-";
 constexpr std::size_t kDraftRandomChars = 6;
-/// Where a file that says it is empty begins, as those of `/proc` do.
-constexpr std::size_t kFirstReadBytes = 4096;
+/// How much more is read at a time of a file that has more than it says, as those of `/proc` do.
+constexpr std::size_t kChunkBytes = 4096;
 
 class FileDescriptor {
 public:
@@ -54,16 +55,25 @@ std::optional<std::string> ReadFile(const fs::path& file, Links links) {
     struct stat status{};
     if (!descriptor.IsOpen() || fstat(descriptor.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
 
+    // Exactly the size that it announces, which the bytes keep: most files are read whole and held.
     std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
     std::size_t size = 0;
-    while (true) {
-        if (size == bytes.size()) bytes.resize(std::max(2 * size, kFirstReadBytes));
+    while (size < bytes.size()) {
         const ssize_t read = TEMP_FAILURE_RETRY(::read(descriptor.Get(), bytes.data() + size, bytes.size() - size));
         if (read < 0) return std::nullopt;
         if (read == 0) break;
         size += static_cast<std::size_t>(read);
     }
     bytes.resize(size);
+    if (size < static_cast<std::size_t>(status.st_size)) return bytes;
+    // One that says it is empty, as those of /proc do, or that grew meanwhile, has more: read on to its end.
+    std::array<char, kChunkBytes> chunk{};
+    while (true) {
+        const ssize_t read = TEMP_FAILURE_RETRY(::read(descriptor.Get(), chunk.data(), chunk.size()));
+        if (read < 0) return std::nullopt;
+        if (read == 0) break;
+        bytes.append(chunk.data(), static_cast<std::size_t>(read));
+    }
     return bytes;
 }
 
